@@ -1,0 +1,34 @@
+# Two commands do everything on a fresh machine: `make run` plays, `make test` tests.
+PRESET ?= debug
+JOBS ?= $(shell nproc)
+
+.PHONY: setup configure build test test-threaded run bench format clean
+
+setup:
+	scripts/setup
+
+configure: setup
+	cmake --preset $(PRESET)
+
+build: configure
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+test: build
+	ctest --preset $(PRESET)
+
+test-threaded:
+	$(MAKE) test PRESET=tsan
+
+run:
+	$(MAKE) build PRESET=release
+	build/release/app/glyph-gauntlet $(ARGS)
+
+bench:
+	$(MAKE) build PRESET=release
+	for b in build/release/bench/bench_*; do $$b; done
+
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build
