@@ -33,7 +33,7 @@ function(gg_add_test_executable name label)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE GG_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-                                             GG_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
+                                             GG_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   gg_apply_defaults(${name})
   gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
 endfunction()
