@@ -1,0 +1,81 @@
+// The base of every behaviour attached to a scene object. Override the hooks you need; the world
+// calls them in the documented frame order (engine/core/World.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class World;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject& gameObject() const { return *m_GameObject; }
+  Transform& transform() const;
+  World& world() const;
+  const std::string& name() const;
+
+  bool enabled() const { return m_Enabled; }
+  void SetEnabled(bool enabled);
+  // True while the component is enabled on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const { return m_Live; }
+  int executionOrder() const { return m_ExecutionOrder; }
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Routines stop when the object is deactivated or destroyed (not when the component is
+  // disabled). Starting one on an inactive object is refused with a warning.
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineHandle handle);
+  void StopAllCoroutines();
+  bool IsCoroutineRunning(RoutineHandle handle) const;
+
+ protected:
+  Component() = default;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class World;
+  friend class GameObject;
+
+  GameObject* m_GameObject = nullptr;
+  uint64_t m_Serial = 0;  // creation order, the tie-break of the execution order
+  int m_ExecutionOrder = 0;
+  int32_t m_UpdateSlot = -1;  // index in the world's update list, -1 when not in it
+  bool m_Enabled = true;
+  bool m_Awoken = false;
+  bool m_Live = false;      // OnEnable called and not yet balanced by OnDisable
+  bool m_Started = false;
+  bool m_StartQueued = false;
+  bool m_PendingUpdate = false;
+  bool m_Dying = false;
+  bool m_TakesHooks = true;  // false for the transform, which has no behaviour
+};
+
+}  // namespace Engine
+
+#include "engine/core/GameObject.h"
+
+template <class T>
+T* Engine::Component::GetComponent() const {
+  return m_GameObject->GetComponent<T>();
+}

@@ -1,0 +1,49 @@
+// Generation-checked slots behind every handle: a handle is (index, generation); a lookup with a
+// stale generation yields null, so a destroyed object reads as missing.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+class Object;
+
+struct Handle {
+  uint32_t index = 0;  // 0 is the null handle
+  uint32_t generation = 0;
+
+  constexpr bool IsNull() const { return index == 0; }
+  constexpr bool operator==(const Handle&) const = default;
+};
+
+class HandleTable {
+ public:
+  static HandleTable& Objects();
+
+  Handle Allocate(Object* target);
+  // Invalidates every handle to the slot; the slot is reused later with a newer generation.
+  void Release(Handle handle);
+  Object* Lookup(Handle handle) const {
+    if (handle.index == 0 || handle.index >= m_Slots.size()) return nullptr;
+    const Slot& slot = m_Slots[handle.index];
+    return slot.generation == handle.generation ? slot.target : nullptr;
+  }
+
+  size_t LiveCount() const { return m_Live; }
+  // Lets tests drive a slot's generation to the edge of its range.
+  void SetNextGenerationForTests(uint32_t index, uint32_t generation);
+
+ private:
+  struct Slot {
+    Object* target = nullptr;
+    uint32_t generation = 0;
+    bool live = false;
+  };
+  std::vector<Slot> m_Slots{Slot{}};
+  std::vector<uint32_t> m_Free;
+  size_t m_Live = 0;
+};
+
+}  // namespace Engine

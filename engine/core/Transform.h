@@ -1,0 +1,62 @@
+// Position, rotation and scale of a scene object, local to its parent, with the world pose derived
+// on demand. Euler angles are degrees applied about Z, then X, then Y.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace Engine {
+
+class Transform final : public Component {
+ public:
+  Transform() = default;
+
+  Vector3 localPosition() const { return m_LocalPosition; }
+  void SetLocalPosition(Vector3 p) { m_LocalPosition = p; }
+  Quaternion localRotation() const { return m_LocalRotation; }
+  void SetLocalRotation(Quaternion q) { m_LocalRotation = q.normalized(); }
+  Vector3 localEulerAngles() const { return m_LocalRotation.eulerAngles(); }
+  void SetLocalEulerAngles(Vector3 degrees) { m_LocalRotation = Quaternion::Euler(degrees); }
+  Vector3 localScale() const { return m_LocalScale; }
+  void SetLocalScale(Vector3 s) { m_LocalScale = s; }
+
+  Vector3 position() const;
+  void SetPosition(Vector3 worldPosition);
+  Quaternion rotation() const;
+  void SetRotation(Quaternion worldRotation);
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+  // The world scale as a vector: exact without rotation under a non-uniform scale, else approximate.
+  Vector3 lossyScale() const;
+
+  Vector3 forward() const { return rotation() * Vector3::forward(); }
+  Vector3 right() const { return rotation() * Vector3::right(); }
+  Vector3 up() const { return rotation() * Vector3::up(); }
+
+  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  Vector3 TransformPoint(Vector3 localPoint) const;
+  Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+  Vector3 TransformDirection(Vector3 localDirection) const { return rotation() * localDirection; }
+  Vector3 InverseTransformDirection(Vector3 worldDirection) const {
+    return Quaternion::Inverse(rotation()) * worldDirection;
+  }
+
+  void Translate(Vector3 delta, bool inWorldSpace = false);
+  void Rotate(Vector3 eulerDegrees, bool inWorldSpace = false);
+  void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::up());
+
+  Transform* parent() const;
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  size_t childCount() const;
+  Transform* GetChild(size_t index) const;
+
+ private:
+  Vector3 m_LocalPosition{};
+  Quaternion m_LocalRotation = Quaternion::identity();
+  Vector3 m_LocalScale = Vector3::one();
+};
+
+}  // namespace Engine

@@ -1,0 +1,462 @@
+// The world's lifecycle bookkeeping and frame loop (the order is documented in World.h).
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace Engine {
+namespace {
+
+World* s_Current = nullptr;
+
+Component* AsComponent(Handle handle) {
+  return static_cast<Component*>(HandleTable::Objects().Lookup(handle));
+}
+
+}  // namespace
+
+World::World() : m_Previous(s_Current) {
+  s_Current = this;
+  MainThread::MarkCurrent();
+  Time::ResetForTests();
+}
+
+World::~World() {
+  DestroyAll();
+  for (auto& [type, system] : m_Systems) system->OnSceneUnloaded();
+  m_Systems.clear();
+  if (s_Current == this) s_Current = m_Previous;
+}
+
+World* World::Current() { return s_Current; }
+
+MainThreadDispatcher& World::dispatcher() { return System<MainThreadDispatcher>(); }
+
+// --- objects -------------------------------------------------------------------------------
+
+GameObject& World::CreateGameObject(std::string name, GameObject* parent) {
+  auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+  GameObject* raw = object.get();
+  raw->m_Parent = parent;
+  if (parent) {
+    parent->m_Children.push_back(std::move(object));
+  } else {
+    m_Roots.push_back(std::move(object));
+  }
+  // The transform was attached before the object had its place; nothing to wake for it.
+  return *raw;
+}
+
+GameObject& World::Instantiate(const Prefab& prefab, GameObject* parent) {
+  CreationBatch batch(*this);
+  GameObject& root = CreateGameObject(prefab.name, parent);
+  if (prefab.build) prefab.build(root);
+  return root;
+}
+
+GameObject& World::Instantiate(const Prefab& prefab, GameObject* parent, Vector3 position,
+                               Quaternion rotation) {
+  CreationBatch batch(*this);
+  GameObject& root = CreateGameObject(prefab.name, parent);
+  root.transform().SetPosition(position);
+  root.transform().SetRotation(rotation);
+  if (prefab.build) prefab.build(root);
+  return root;
+}
+
+std::unique_ptr<GameObject>* World::FindOwnerSlot(GameObject* object) {
+  auto& siblings = object->m_Parent ? object->m_Parent->m_Children : m_Roots;
+  for (auto& slot : siblings) {
+    if (slot.get() == object) return &slot;
+  }
+  return nullptr;
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+  if (object.parent() != nullptr) object.SetParent(nullptr, true);
+  object.m_Persistent = true;
+}
+
+// --- lifecycle -----------------------------------------------------------------------------
+
+void World::OnComponentAdded(Component* component) {
+  component->m_Serial = ++m_NextSerial;
+  if (!component->m_TakesHooks) return;
+  Refresh(component);
+}
+
+void World::EndBatch() {
+  if (--m_BatchDepth > 0) return;
+  std::vector<Handle> pending;
+  pending.swap(m_BatchPending);
+  std::vector<Component*> components;
+  for (Handle h : pending) {
+    if (Component* c = AsComponent(h)) components.push_back(c);
+  }
+  std::stable_sort(components.begin(), components.end(), [](const Component* a, const Component* b) {
+    if (a->m_ExecutionOrder != b->m_ExecutionOrder) return a->m_ExecutionOrder < b->m_ExecutionOrder;
+    return a->m_Serial < b->m_Serial;
+  });
+  std::vector<Handle> ordered;
+  ordered.reserve(components.size());
+  for (Component* c : components) ordered.push_back(c->GetHandle());
+  for (Handle h : ordered) {
+    if (Component* c = AsComponent(h)) Refresh(c);
+  }
+}
+
+// Brings one component's hooks in line with its state: Awake once the object is active, then
+// OnEnable or OnDisable as "enabled and active in the hierarchy" changed.
+void World::Refresh(Component* c) {
+  if (!c->m_TakesHooks || c->m_Dying) return;
+  if (m_BatchDepth > 0) {
+    m_BatchPending.push_back(c->GetHandle());
+    return;
+  }
+  const Handle handle = c->GetHandle();
+  const bool active = c->m_GameObject->activeInHierarchy() && !c->m_GameObject->IsDestroying();
+  ++m_ChangeDepth;
+  if (active && !c->m_Awoken) {
+    c->m_Awoken = true;
+    c->Awake();
+  }
+  // A hook may have destroyed or deactivated the component; recheck from scratch.
+  if (AsComponent(handle) == c && !c->m_Dying) {
+    const bool wantLive = c->m_Enabled && c->m_Awoken && c->m_GameObject->activeInHierarchy() &&
+                          !c->m_GameObject->IsDestroying();
+    if (wantLive && !c->m_Live) {
+      c->m_Live = true;
+      AddToUpdates(c);
+      if (!c->m_Started && !c->m_StartQueued) {
+        c->m_StartQueued = true;
+        m_StartQueue.push_back(handle);
+      }
+      c->OnEnable();
+    } else if (!wantLive && c->m_Live) {
+      c->m_Live = false;
+      RemoveFromUpdates(c);
+      c->OnDisable();
+    }
+  }
+  --m_ChangeDepth;
+}
+
+void World::RefreshTree(GameObject* object) {
+  const bool active = object->activeInHierarchy();
+  if (!active) {
+    // Deactivation stops the routines of every component below.
+    for (const auto& c : object->m_Components) m_Routines.StopAllOwnedBy(c->GetHandle());
+  }
+  std::vector<Handle> components;
+  components.reserve(object->m_Components.size());
+  for (const auto& c : object->m_Components) components.push_back(c->GetHandle());
+  for (Handle h : components) {
+    if (Component* c = AsComponent(h)) Refresh(c);
+  }
+  std::vector<Handle> children;
+  children.reserve(object->m_Children.size());
+  for (const auto& child : object->m_Children) children.push_back(child->GetHandle());
+  for (Handle h : children) {
+    if (auto* child = static_cast<GameObject*>(HandleTable::Objects().Lookup(h))) {
+      if (child->m_ActiveSelf) RefreshTree(child);
+    }
+  }
+}
+
+void World::AddToUpdates(Component* c) {
+  if (c->m_UpdateSlot >= 0 || c->m_PendingUpdate) return;
+  c->m_PendingUpdate = true;
+  m_PendingUpdates.push_back(c->GetHandle());
+}
+
+void World::RemoveFromUpdates(Component* c) {
+  c->m_PendingUpdate = false;
+  if (c->m_UpdateSlot >= 0) {
+    m_Updatables[static_cast<size_t>(c->m_UpdateSlot)] = nullptr;
+    c->m_UpdateSlot = -1;
+    ++m_Tombstones;
+  }
+}
+
+void World::MergePendingUpdates() {
+  if (m_PendingUpdates.empty() && m_Tombstones == 0) return;
+  std::vector<Component*> added;
+  for (Handle h : m_PendingUpdates) {
+    Component* c = AsComponent(h);
+    if (c && c->m_PendingUpdate && c->m_Live && c->m_Started) {
+      c->m_PendingUpdate = false;
+      added.push_back(c);
+    }
+  }
+  // Components still waiting for their Start stay pending.
+  std::vector<Handle> stillPending;
+  for (Handle h : m_PendingUpdates) {
+    Component* c = AsComponent(h);
+    if (c && c->m_PendingUpdate) stillPending.push_back(h);
+  }
+  m_PendingUpdates.swap(stillPending);
+
+  auto less = [](const Component* a, const Component* b) {
+    if (a->m_ExecutionOrder != b->m_ExecutionOrder) return a->m_ExecutionOrder < b->m_ExecutionOrder;
+    return a->m_Serial < b->m_Serial;
+  };
+  std::sort(added.begin(), added.end(), less);
+  m_Updatables.erase(std::remove(m_Updatables.begin(), m_Updatables.end(), nullptr),
+                     m_Updatables.end());
+  std::vector<Component*> merged;
+  merged.reserve(m_Updatables.size() + added.size());
+  std::merge(m_Updatables.begin(), m_Updatables.end(), added.begin(), added.end(),
+             std::back_inserter(merged), less);
+  m_Updatables.swap(merged);
+  m_Tombstones = 0;
+  for (size_t i = 0; i < m_Updatables.size(); ++i) {
+    m_Updatables[i]->m_UpdateSlot = static_cast<int32_t>(i);
+  }
+}
+
+void World::RunStarts() {
+  // Start of a component enabled during this pass (an object instantiated in a Start) runs in the
+  // same pass.
+  while (!m_StartQueue.empty()) {
+    std::vector<Handle> queue;
+    queue.swap(m_StartQueue);
+    std::stable_sort(queue.begin(), queue.end(), [](Handle a, Handle b) {
+      const Component* ca = AsComponent(a);
+      const Component* cb = AsComponent(b);
+      if (!ca || !cb) return ca != nullptr && cb == nullptr;
+      if (ca->m_ExecutionOrder != cb->m_ExecutionOrder) return ca->m_ExecutionOrder < cb->m_ExecutionOrder;
+      return ca->m_Serial < cb->m_Serial;
+    });
+    for (Handle h : queue) {
+      Component* c = AsComponent(h);
+      if (!c) continue;
+      c->m_StartQueued = false;
+      if (!c->m_Live || c->m_Started) continue;  // disabled before its Start: waits for OnEnable
+      c->m_Started = true;
+      c->Start();
+    }
+  }
+}
+
+template <class Hook>
+void World::RunPass(Hook hook) {
+  // The list does not grow during a pass (new components wait in the pending list) and removed
+  // entries become null, so indices stay valid.
+  const size_t count = m_Updatables.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (Component* c = m_Updatables[i]) hook(c);
+  }
+}
+
+// --- destruction ---------------------------------------------------------------------------
+
+void World::Destroy(Object* object) {
+  if (object == nullptr) return;
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    go->m_DestroyQueued = true;
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    if (!c->m_TakesHooks) {
+      Log::Error("a transform cannot be destroyed; destroy its object instead");
+      return;
+    }
+  }
+  m_DestroyQueue.push_back(object->GetHandle());
+}
+
+void World::DestroyImmediate(Object* object) {
+  if (object == nullptr) return;
+  if (m_ChangeDepth > 0) {
+    Log::Warning("DestroyImmediate during a hierarchy change was deferred to the end of the frame; "
+                 "use Destroy there");
+    Destroy(object);
+    return;
+  }
+  DestroyNow(object);
+}
+
+void World::DestroyNow(Object* object) {
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    DestroyObjectNow(go);
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    DestroyComponentNow(c);
+  }
+}
+
+void World::DestroyComponentNow(Component* c) {
+  if (!c->m_TakesHooks || c->m_Dying) return;
+  const Handle handle = c->GetHandle();
+  m_Routines.StopAllOwnedBy(handle);
+  ++m_ChangeDepth;
+  if (c->m_Live) {
+    c->m_Live = false;
+    RemoveFromUpdates(c);
+    c->OnDisable();
+  }
+  if (AsComponent(handle) != c) {
+    --m_ChangeDepth;
+    return;
+  }
+  c->m_Dying = true;
+  if (c->m_Awoken) c->OnDestroy();
+  --m_ChangeDepth;
+  m_Routines.StopAllOwnedBy(handle);  // a routine started from OnDisable or OnDestroy
+  RemoveFromUpdates(c);
+  auto& list = c->m_GameObject->m_Components;
+  list.erase(std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }));
+}
+
+void World::DestroyObjectNow(GameObject* go) {
+  const Handle handle = go->GetHandle();
+  go->m_DestroyQueued = true;
+  // Every component below goes inactive first (OnDisable), then each woken one gets OnDestroy.
+  std::vector<Handle> all;
+  std::vector<GameObject*> stack{go};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    for (const auto& c : o->m_Components) {
+      if (c->m_TakesHooks) all.push_back(c->GetHandle());
+    }
+    for (auto it = o->m_Children.rbegin(); it != o->m_Children.rend(); ++it) stack.push_back(it->get());
+  }
+  ++m_ChangeDepth;
+  for (Handle h : all) {
+    Component* c = AsComponent(h);
+    if (!c) continue;
+    m_Routines.StopAllOwnedBy(h);
+    if (c->m_Live) {
+      c->m_Live = false;
+      RemoveFromUpdates(c);
+      c->OnDisable();
+    }
+  }
+  for (Handle h : all) {
+    Component* c = AsComponent(h);
+    if (!c || c->m_Dying) continue;
+    c->m_Dying = true;
+    if (c->m_Awoken) c->OnDestroy();
+  }
+  --m_ChangeDepth;
+  for (Handle h : all) {
+    if (Component* c = AsComponent(h)) {
+      m_Routines.StopAllOwnedBy(h);
+      RemoveFromUpdates(c);
+    }
+  }
+  auto* object = static_cast<GameObject*>(HandleTable::Objects().Lookup(handle));
+  if (object == nullptr) return;
+  std::unique_ptr<GameObject>* slot = FindOwnerSlot(object);
+  if (slot == nullptr) return;
+  auto& siblings = object->m_Parent ? object->m_Parent->m_Children : m_Roots;
+  std::unique_ptr<GameObject> dying = std::move(*slot);
+  siblings.erase(std::find(siblings.begin(), siblings.end(), nullptr));
+  dying.reset();
+}
+
+void World::FlushDestroyQueue() {
+  while (!m_DestroyQueue.empty()) {
+    std::vector<Handle> queue;
+    queue.swap(m_DestroyQueue);
+    for (Handle h : queue) {
+      if (Object* o = HandleTable::Objects().Lookup(h)) DestroyNow(o);
+    }
+  }
+}
+
+void World::DestroyAll() {
+  // Reverse creation order of the roots: what was created last (and may use the earlier ones)
+  // goes first.
+  while (!m_Roots.empty()) DestroyObjectNow(m_Roots.back().get());
+  m_DestroyQueue.clear();
+  m_Routines.StopAll();
+}
+
+// --- scenes --------------------------------------------------------------------------------
+
+void World::SetSceneBuilder(std::string sceneName, std::function<void(World&)> builder) {
+  m_SceneName = std::move(sceneName);
+  m_SceneBuilder = std::move(builder);
+}
+
+void World::LoadScene() {
+  if (!m_SceneBuilder) return;
+  CreationBatch batch(*this);
+  m_SceneBuilder(*this);
+}
+
+void World::DoReload() {
+  m_ReloadRequested = false;
+  std::vector<Handle> doomed;
+  for (const auto& root : m_Roots) {
+    if (!root->m_Persistent) doomed.push_back(root->GetHandle());
+  }
+  for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
+    if (auto* go = static_cast<GameObject*>(HandleTable::Objects().Lookup(*it))) DestroyObjectNow(go);
+  }
+  FlushDestroyQueue();
+  for (auto& [type, system] : m_Systems) system->OnSceneUnloaded();
+  LoadScene();
+}
+
+// --- frame ---------------------------------------------------------------------------------
+
+void World::Step(float realDeltaSeconds) {
+  if (realDeltaSeconds < 0.0f) realDeltaSeconds = 0.0f;
+  const float unscaled = std::min(realDeltaSeconds, Time::s_MaximumDeltaTime);
+  Time::s_FrameCount += 1;
+  Time::s_UnscaledDeltaTime = unscaled;
+  Time::s_DeltaTime = unscaled * Time::s_TimeScale;
+  Time::s_UnscaledTime += unscaled;
+  Time::s_Realtime += realDeltaSeconds;
+  Time::s_Time += Time::s_DeltaTime;
+
+  RunStarts();
+  MergePendingUpdates();
+  for (auto& [type, system] : m_Systems) system->OnFrameBegin();
+
+  // Fixed steps follow scaled time, so a time scale of 0 runs none.
+  m_FixedAccumulator += Time::s_DeltaTime;
+  const float frameDelta = Time::s_DeltaTime;
+  const double fixed = Time::s_FixedDeltaTime;
+  int steps = 0;
+  constexpr int kMaxFixedSteps = 8;  // a long hitch does not snowball into ever longer frames
+  while (m_FixedAccumulator + 1e-9 >= fixed && steps < kMaxFixedSteps) {
+    m_FixedAccumulator -= fixed;
+    ++steps;
+    Time::s_InFixedStep = true;
+    Time::s_DeltaTime = Time::s_FixedDeltaTime;
+    RunPass([](Component* c) { c->FixedUpdate(); });
+    for (auto& [type, system] : m_Systems) system->OnFixedStep();
+    Time::s_InFixedStep = false;
+  }
+  if (steps == kMaxFixedSteps) m_FixedAccumulator = 0.0;
+  Time::s_DeltaTime = frameDelta;
+
+  RunPass([](Component* c) { c->Update(); });
+  m_Routines.ResumeReady();
+  for (auto& [type, system] : m_Systems) system->OnAfterRoutines();
+  RunPass([](Component* c) { c->LateUpdate(); });
+  for (auto& [type, system] : m_Systems) system->OnAfterLateUpdate();
+
+  FlushDestroyQueue();
+  if (m_ReloadRequested) DoReload();
+}
+
+void World::RunFrames(int frames) {
+  for (int i = 0; i < frames; ++i) Step(HeadlessFrameSeconds());
+}
+
+bool World::RunUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    Step(HeadlessFrameSeconds());
+  }
+  return done();
+}
+
+}  // namespace Engine
