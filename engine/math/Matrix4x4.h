@@ -33,9 +33,17 @@ struct Matrix4x4 {
   }
   constexpr Vector4 GetRow(int i) const { return {m[i], m[4 + i], m[8 + i], m[12 + i]}; }
   constexpr void SetColumn(int i, Vector4 c) {
-    m[i * 4] = c.x; m[i * 4 + 1] = c.y; m[i * 4 + 2] = c.z; m[i * 4 + 3] = c.w;
+    m[i * 4] = c.x;
+    m[i * 4 + 1] = c.y;
+    m[i * 4 + 2] = c.z;
+    m[i * 4 + 3] = c.w;
   }
-  constexpr void SetRow(int i, Vector4 r) { m[i] = r.x; m[4 + i] = r.y; m[8 + i] = r.z; m[12 + i] = r.w; }
+  constexpr void SetRow(int i, Vector4 r) {
+    m[i] = r.x;
+    m[4 + i] = r.y;
+    m[8 + i] = r.z;
+    m[12 + i] = r.w;
+  }
 
   // Exact comparison; use ApproxEqual where rounding is expected.
   constexpr bool operator==(const Matrix4x4&) const = default;
@@ -77,8 +85,7 @@ struct Matrix4x4 {
   // The camera's world-to-view matrix is Scale(1, 1, -1) * TRS(position, rotation, 1).inverse().
   static Matrix4x4 Perspective(float fovDegrees, float aspect, float zNear, float zFar);
   // Orthographic projection of the same view space: the box maps to -1..1 on every axis.
-  static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear,
-                         float zFar);
+  static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
   // The object-to-world matrix of an object at from whose +Z faces to (not a view matrix).
   static Matrix4x4 LookAt(Vector3 from, Vector3 to, Vector3 up = Vector3::up());
 };

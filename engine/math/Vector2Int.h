@@ -30,9 +30,21 @@ struct Vector2Int {
   constexpr Vector2Int operator*(Vector2Int o) const { return {x * o.x, y * o.y}; }
   // Integer division, truncating towards zero like int division.
   constexpr Vector2Int operator/(int s) const { return {x / s, y / s}; }
-  constexpr Vector2Int& operator+=(Vector2Int o) { x += o.x; y += o.y; return *this; }
-  constexpr Vector2Int& operator-=(Vector2Int o) { x -= o.x; y -= o.y; return *this; }
-  constexpr Vector2Int& operator*=(int s) { x *= s; y *= s; return *this; }
+  constexpr Vector2Int& operator+=(Vector2Int o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  constexpr Vector2Int& operator-=(Vector2Int o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  constexpr Vector2Int& operator*=(int s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
   constexpr bool operator==(const Vector2Int&) const = default;
 
   constexpr explicit operator Vector2() const {
@@ -55,9 +67,13 @@ struct Vector2Int {
     x = Mathf::Clamp(x, min.x, max.x);
     y = Mathf::Clamp(y, min.y, max.y);
   }
-  static Vector2Int FloorToInt(Vector2 v) { return {Mathf::FloorToInt(v.x), Mathf::FloorToInt(v.y)}; }
+  static Vector2Int FloorToInt(Vector2 v) {
+    return {Mathf::FloorToInt(v.x), Mathf::FloorToInt(v.y)};
+  }
   static Vector2Int CeilToInt(Vector2 v) { return {Mathf::CeilToInt(v.x), Mathf::CeilToInt(v.y)}; }
-  static Vector2Int RoundToInt(Vector2 v) { return {Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y)}; }
+  static Vector2Int RoundToInt(Vector2 v) {
+    return {Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y)};
+  }
 };
 
 constexpr Vector2Int operator*(int s, Vector2Int v) { return v * s; }

@@ -43,30 +43,35 @@ std::string Str(const T& v) {
 
 inline ::testing::AssertionResult Near(Engine::Vector2 a, Engine::Vector2 b, float tol = 1e-5f) {
   if (Engine::Vector2::ApproxEqual(a, b, tol)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << Str(a) << " differs from " << Str(b) << " by more than " << tol;
+  return ::testing::AssertionFailure()
+         << Str(a) << " differs from " << Str(b) << " by more than " << tol;
 }
 
 inline ::testing::AssertionResult Near(Engine::Vector3 a, Engine::Vector3 b, float tol = 1e-5f) {
   if (Engine::Vector3::ApproxEqual(a, b, tol)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << Str(a) << " differs from " << Str(b) << " by more than " << tol;
+  return ::testing::AssertionFailure()
+         << Str(a) << " differs from " << Str(b) << " by more than " << tol;
 }
 
 inline ::testing::AssertionResult Near(Engine::Vector4 a, Engine::Vector4 b, float tol = 1e-5f) {
   if (Engine::Vector4::ApproxEqual(a, b, tol)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << Str(a) << " differs from " << Str(b) << " by more than " << tol;
+  return ::testing::AssertionFailure()
+         << Str(a) << " differs from " << Str(b) << " by more than " << tol;
 }
 
 // Same rotation: q and -q are equal.
 inline ::testing::AssertionResult Near(Engine::Quaternion a, Engine::Quaternion b,
                                        float tol = 1e-5f) {
   if (Engine::Quaternion::SameRotation(a, b, tol)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << Str(a) << " is not the rotation " << Str(b) << " within " << tol;
+  return ::testing::AssertionFailure()
+         << Str(a) << " is not the rotation " << Str(b) << " within " << tol;
 }
 
 inline ::testing::AssertionResult Near(const Engine::Matrix4x4& a, const Engine::Matrix4x4& b,
                                        float tol = 1e-5f) {
   if (Engine::Matrix4x4::ApproxEqual(a, b, tol)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << Str(a) << "differs from" << Str(b) << "by more than " << tol;
+  return ::testing::AssertionFailure()
+         << Str(a) << "differs from" << Str(b) << "by more than " << tol;
 }
 
 // Angles in degrees equal modulo 360.

@@ -16,9 +16,9 @@ TEST(MathfTest, DeltaAngleIsTheShortestSignedDifference) {
     float current, target, expected;
   };
   const std::vector<Case> cases = {
-      {350, 10, 20},   {10, 350, -20},  {0, 180, 180},   {180, 0, 180},   {0, -180, 180},
-      {0, 181, -179},  {0, 179, 179},   {720, 30, 30},   {-30, 30, 60},   {45, 45, 0},
-      {0, 540, 180},   {90, -270, 0},   {1000, -1000, 160},
+      {350, 10, 20},  {10, 350, -20}, {0, 180, 180},      {180, 0, 180}, {0, -180, 180},
+      {0, 181, -179}, {0, 179, 179},  {720, 30, 30},      {-30, 30, 60}, {45, 45, 0},
+      {0, 540, 180},  {90, -270, 0},  {1000, -1000, 160},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(Mathf::DeltaAngle(c.current, c.target), c.expected, 1e-3f)
@@ -41,8 +41,8 @@ TEST(MathfTest, InverseLerpClampsAndHandlesEqualEnds) {
     float a, b, value, expected;
   };
   const std::vector<Case> cases = {
-      {0, 10, 5, 0.5f},  {0, 10, -5, 0},   {0, 10, 15, 1},  {10, 0, 2, 0.8f},
-      {10, 0, 20, 0},    {3, 3, 3, 0},     {3, 3, 100, 0},  {-4, 4, 0, 0.5f},
+      {0, 10, 5, 0.5f}, {0, 10, -5, 0}, {0, 10, 15, 1}, {10, 0, 2, 0.8f},
+      {10, 0, 20, 0},   {3, 3, 3, 0},   {3, 3, 100, 0}, {-4, 4, 0, 0.5f},
   };
   for (const Case& c : cases) {
     const float t = Mathf::InverseLerp(c.a, c.b, c.value);
@@ -65,9 +65,10 @@ TEST(MathfTest, RoundingSendsHalvesToTheEvenNeighbour) {
     int expected;
   };
   const std::vector<Case> cases = {
-      {2.5f, 2},   {3.5f, 4},   {-2.5f, -2}, {-3.5f, -4}, {0.5f, 0},  {1.5f, 2},
-      {-0.5f, 0},  {2.4999f, 2}, {2.5001f, 3}, {-1.2f, -1}, {7.0f, 7}, {1e9f, 1000000000},
-      {8388609.0f, 8388609},  // odd integers beyond 2^23 stay themselves
+      {2.5f, 2}, {3.5f, 4},          {-2.5f, -2},           {-3.5f, -4},  {0.5f, 0},
+      {1.5f, 2}, {-0.5f, 0},         {2.4999f, 2},          {2.5001f, 3}, {-1.2f, -1},
+      {7.0f, 7}, {1e9f, 1000000000}, {8388609.0f, 8388609},  // odd integers beyond 2^23 stay
+                                                             // themselves
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Mathf::RoundToInt(c.value), c.expected) << c.value;
@@ -95,8 +96,8 @@ TEST(MathfTest, RepeatAndPingPongWrap) {
     float t, length, repeat, pingPong;
   };
   const std::vector<Case> cases = {
-      {0, 3, 0, 0},     {1, 3, 1, 1},     {3, 3, 0, 3},     {4, 3, 1, 2},
-      {-1, 3, 2, 1},    {6.5f, 3, 0.5f, 0.5f}, {-7, 3, 2, 1},
+      {0, 3, 0, 0},  {1, 3, 1, 1},          {3, 3, 0, 3},  {4, 3, 1, 2},
+      {-1, 3, 2, 1}, {6.5f, 3, 0.5f, 0.5f}, {-7, 3, 2, 1},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(Mathf::Repeat(c.t, c.length), c.repeat, 1e-5f) << c.t;

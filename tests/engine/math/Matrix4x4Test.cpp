@@ -49,8 +49,8 @@ TEST(Matrix4x4Test, TrsMatchesScaleThenRotateThenTranslate) {
     SCOPED_TRACE(MathTest::Str(c.euler));
     const Quaternion q = Quaternion::Euler(c.euler);
     const Matrix4x4 m = Matrix4x4::TRS(c.position, q, c.scale);
-    EXPECT_TRUE(Near(m, Matrix4x4::Translate(c.position) * Matrix4x4::Rotate(q) *
-                            Matrix4x4::Scale(c.scale)));
+    EXPECT_TRUE(Near(
+        m, Matrix4x4::Translate(c.position) * Matrix4x4::Rotate(q) * Matrix4x4::Scale(c.scale)));
     for (const Vector3 p : points) {
       const Vector3 expected = c.position + q * Vector3::Scale(c.scale, p);
       EXPECT_TRUE(Near(m.MultiplyPoint3x4(p), expected, 1e-4f));
@@ -107,8 +107,8 @@ TEST(Matrix4x4Test, PerspectiveMapsTheFrustumOntoTheUnitCube) {
   struct Case {
     float fov, aspect, zNear, zFar;
   };
-  for (const Case c : {Case{60, 16.0f / 9.0f, 0.3f, 1000}, Case{90, 1, 1, 10},
-                       Case{30, 0.5f, 0.01f, 50}}) {
+  for (const Case c :
+       {Case{60, 16.0f / 9.0f, 0.3f, 1000}, Case{90, 1, 1, 10}, Case{30, 0.5f, 0.01f, 50}}) {
     SCOPED_TRACE(c.fov);
     const Matrix4x4 p = Matrix4x4::Perspective(c.fov, c.aspect, c.zNear, c.zFar);
     const float halfHeight = std::tan(c.fov * 0.5f * Engine::Mathf::Deg2Rad);

@@ -94,8 +94,8 @@ TEST(QuaternionTest, EulerAnglesRoundTripAndStayInRange) {
 }
 
 TEST(QuaternionTest, EulerAnglesRebuildEveryRotationOfAGrid) {
-  const float pitches[] = {-90.0f, -89.999f, -89.9f, -60.0f, -1.0f, 0.0f, 33.0f, 89.9f, 89.999f,
-                           90.0f, 135.0f, 270.0f};
+  const float pitches[] = {-90.0f, -89.999f, -89.9f,  -60.0f, -1.0f,  0.0f,
+                           33.0f,  89.9f,    89.999f, 90.0f,  135.0f, 270.0f};
   for (float x : pitches) {
     for (float y = -180.0f; y <= 360.0f; y += 45.0f) {
       for (float z = -170.0f; z <= 360.0f; z += 53.0f) {
@@ -113,10 +113,10 @@ TEST(QuaternionTest, LookRotationPointsForwardAndKeepsUpInPlane) {
     Vector3 forward, up;
   };
   const std::vector<Case> cases = {
-      {Vector3::forward(), Vector3::up()},       {Vector3::right(), Vector3::up()},
-      {Vector3::back(), Vector3::up()},          {{1, 1, 1}, Vector3::up()},
-      {{0.2f, -3, 0.5f}, Vector3::up()},         {{-2, 0.1f, -1}, {0.3f, 1, 0.2f}},
-      {Vector3::forward(), Vector3::right()},    {{0, 0, 5}, {0, -1, 0}},
+      {Vector3::forward(), Vector3::up()},    {Vector3::right(), Vector3::up()},
+      {Vector3::back(), Vector3::up()},       {{1, 1, 1}, Vector3::up()},
+      {{0.2f, -3, 0.5f}, Vector3::up()},      {{-2, 0.1f, -1}, {0.3f, 1, 0.2f}},
+      {Vector3::forward(), Vector3::right()}, {{0, 0, 5}, {0, -1, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(MathTest::Str(c.forward) + " up " + MathTest::Str(c.up));
@@ -212,8 +212,8 @@ TEST(QuaternionTest, AngleAxisAndAngleAgree) {
     float angle;
     Vector3 axis;
   };
-  for (const Case c : {Case{90, {0, 1, 0}}, Case{30, {1, 1, 0}}, Case{170, {0.2f, -1, 3}},
-                       Case{-45, {0, 0, 2}}}) {
+  for (const Case c :
+       {Case{90, {0, 1, 0}}, Case{30, {1, 1, 0}}, Case{170, {0.2f, -1, 3}}, Case{-45, {0, 0, 2}}}) {
     SCOPED_TRACE(c.angle);
     const Quaternion q = Quaternion::AngleAxis(c.angle, c.axis);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), q), std::fabs(c.angle), 1e-4f);
@@ -237,10 +237,12 @@ TEST(QuaternionTest, FromToRotationTakesFromOntoTo) {
     Vector3 from, to;
   };
   const std::vector<Case> cases = {
-      {Vector3::forward(), Vector3::right()}, {{1, 2, 3}, {-3, 0.5f, 1}},
+      {Vector3::forward(), Vector3::right()},
+      {{1, 2, 3}, {-3, 0.5f, 1}},
       {{0, 0, 2}, {0, 0, 5}},                 // parallel
       {Vector3::forward(), Vector3::back()},  // opposite
-      {Vector3::right(), Vector3::left()},    {{1, 1, 0}, {-1, -1, 0}},
+      {Vector3::right(), Vector3::left()},
+      {{1, 1, 0}, {-1, -1, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(MathTest::Str(c.from) + " -> " + MathTest::Str(c.to));

@@ -77,9 +77,11 @@ TEST(VectorTest, AnglesAreUnsignedDegreesAndSignedAnglesFollowTheRotation) {
     float angle;
   };
   const std::vector<Case> cases = {
-      {Vector3::forward(), Vector3::right(), 90},  {Vector3::forward(), Vector3::back(), 180},
-      {{1, 0, 0}, {1, 1, 0}, 45},                  {{2, 0, 0}, {5, 0, 0}, 0},
-      {{1, 0, 0}, {1, 1e-4f, 0}, 0.0057295779f},   // nearly parallel stays accurate
+      {Vector3::forward(), Vector3::right(), 90},
+      {Vector3::forward(), Vector3::back(), 180},
+      {{1, 0, 0}, {1, 1, 0}, 45},
+      {{2, 0, 0}, {5, 0, 0}, 0},
+      {{1, 0, 0}, {1, 1e-4f, 0}, 0.0057295779f},  // nearly parallel stays accurate
       {Vector3::zero(), Vector3::up(), 0},
   };
   for (const Case& c : cases) {
