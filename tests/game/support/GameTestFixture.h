@@ -1,0 +1,41 @@
+// The fixture game tests share: a fresh world, no listeners on any static event, no registered
+// singleton or loaded configuration asset, a fixed random seed, preferences in memory and empty,
+// and assets read from the source tree.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+
+namespace GameTests {
+
+class GameTestFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  Engine::World& world() { return *m_World; }
+
+  // Headless frames of the world's fixed step (1/60 s by default).
+  void RunFrames(int frames) { m_World->RunFrames(frames); }
+  // Frames of exactly `seconds` each.
+  void StepSeconds(float seconds, int frames = 1) {
+    for (int i = 0; i < frames; ++i) m_World->Step(seconds);
+  }
+
+  // Warnings and errors the engine's log received since SetUp.
+  const std::vector<std::string>& LoggedProblems() const { return *m_Problems; }
+
+  // Forgets every static the game keeps (events, singletons, assets); SetUp and TearDown call it.
+  static void ResetGameStatics();
+
+ private:
+  std::unique_ptr<Engine::World> m_World;
+  std::shared_ptr<std::vector<std::string>> m_Problems;
+};
+
+}  // namespace GameTests
