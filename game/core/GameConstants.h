@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/EnumNames.h"
+
 namespace ZR::Game::Data {
 
 class GameConstants final {
@@ -104,20 +106,27 @@ class GameConstants final {
 
   // The member's identifier as text ("" for a number that names no member).
   template <class E>
-  static constexpr std::string_view Name(E value);
-
+  static constexpr std::string_view Name(E value) {
+    return ZandrelSDKSlim::EnumName(value);
+  }
   // The member whose identifier equals `name` exactly (case-sensitive), or nothing.
   template <class E>
-  static constexpr std::optional<E> FromName(std::string_view name);
-
+  static constexpr std::optional<E> FromName(std::string_view name) {
+    return ZandrelSDKSlim::EnumFromName<E>(name);
+  }
   // The member with that number, or nothing (a number an asset may hold but no member carries).
   template <class E>
-  static constexpr std::optional<E> FromValue(int32_t value);
+  static constexpr std::optional<E> FromValue(int32_t value) {
+    return ZandrelSDKSlim::EnumFromValue<E>(value);
+  }
+  // Every member of E with its name, in declaration order.
+  template <class E>
+  static constexpr const auto& Members() {
+    return ZandrelSDKSlim::EnumNames<E>::kMembers;
+  }
 
   // An incoming animation event matches a member only by exact name.
-  static constexpr bool IsEvent(std::string_view eventName, eCharacterAnimatorEvents member) {
-    return eventName == Name(member);
-  }
+  static constexpr bool IsEvent(std::string_view eventName, eCharacterAnimatorEvents member);
 
   // Record tables keyed by one of these enumerations: the first record whose key equals `type`,
   // or null when none does (callers then skip their step).
@@ -128,25 +137,19 @@ class GameConstants final {
     }
     return nullptr;
   }
-
-  // Every member of E with its name, in declaration order.
-  template <class E>
-  static constexpr auto Members();
-
- private:
-  template <class E>
-  struct Names;
 };
 
-// --- member tables -------------------------------------------------------------------------
+}  // namespace ZR::Game::Data
 
-template <class E>
-using NamedMember = std::pair<E, std::string_view>;
+// --- member names --------------------------------------------------------------------------
 
-#define GG_MEMBER(E, m) NamedMember<GameConstants::E>{GameConstants::E::m, #m}
+namespace ZandrelSDKSlim {
+
+#define GG_MEMBER(E, m) GG_ENUM_MEMBER(ZR::Game::Data::GameConstants::E, m)
+
 
 template <>
-struct GameConstants::Names<GameConstants::eGameCycleType> {
+struct EnumNames<ZR::Game::Data::GameConstants::eGameCycleType> {
   static constexpr std::array kMembers{
       GG_MEMBER(eGameCycleType, LobbyWelcome),   GG_MEMBER(eGameCycleType, LobbySearch),
       GG_MEMBER(eGameCycleType, MiniGame),       GG_MEMBER(eGameCycleType, LobbyQualified),
@@ -156,7 +159,7 @@ struct GameConstants::Names<GameConstants::eGameCycleType> {
 };
 
 template <>
-struct GameConstants::Names<GameConstants::eMiniGameType> {
+struct EnumNames<ZR::Game::Data::GameConstants::eMiniGameType> {
   static constexpr std::array kMembers{
       GG_MEMBER(eMiniGameType, Running),  GG_MEMBER(eMiniGameType, PistolDuel),
       GG_MEMBER(eMiniGameType, MagicDuel), GG_MEMBER(eMiniGameType, Climbing),
@@ -165,7 +168,7 @@ struct GameConstants::Names<GameConstants::eMiniGameType> {
 };
 
 template <>
-struct GameConstants::Names<GameConstants::eCameraType> {
+struct EnumNames<ZR::Game::Data::GameConstants::eCameraType> {
   static constexpr std::array kMembers{
       GG_MEMBER(eCameraType, LobbyWelcome),        GG_MEMBER(eCameraType, LobbySearch),
       GG_MEMBER(eCameraType, RunnerGame),          GG_MEMBER(eCameraType, RunnerFever),
@@ -180,7 +183,7 @@ struct GameConstants::Names<GameConstants::eCameraType> {
 };
 
 template <>
-struct GameConstants::Names<GameConstants::eMusclePropType> {
+struct EnumNames<ZR::Game::Data::GameConstants::eMusclePropType> {
   static constexpr std::array kMembers{
       GG_MEMBER(eMusclePropType, Lobby),           GG_MEMBER(eMusclePropType, RunnerGame),
       GG_MEMBER(eMusclePropType, RunnerFever),     GG_MEMBER(eMusclePropType, RunnerWin),
@@ -192,7 +195,7 @@ struct GameConstants::Names<GameConstants::eMusclePropType> {
 };
 
 template <>
-struct GameConstants::Names<GameConstants::eCharacterAnimatorParameters> {
+struct EnumNames<ZR::Game::Data::GameConstants::eCharacterAnimatorParameters> {
   static constexpr std::array kMembers{
       GG_MEMBER(eCharacterAnimatorParameters, Run),
       GG_MEMBER(eCharacterAnimatorParameters, LeftStep),
@@ -220,50 +223,27 @@ struct GameConstants::Names<GameConstants::eCharacterAnimatorParameters> {
 };
 
 template <>
-struct GameConstants::Names<GameConstants::eCharacterAnimatorLayers> {
+struct EnumNames<ZR::Game::Data::GameConstants::eCharacterAnimatorLayers> {
   static constexpr std::array kMembers{GG_MEMBER(eCharacterAnimatorLayers, Base),
                                        GG_MEMBER(eCharacterAnimatorLayers, Fever)};
 };
 
 template <>
-struct GameConstants::Names<GameConstants::eCharacterAnimatorEvents> {
+struct EnumNames<ZR::Game::Data::GameConstants::eCharacterAnimatorEvents> {
   static constexpr std::array kMembers{GG_MEMBER(eCharacterAnimatorEvents, CreateBullet)};
 };
 
 template <>
-struct GameConstants::Names<GameConstants::eAnimatorParametersVideoFinger> {
+struct EnumNames<ZR::Game::Data::GameConstants::eAnimatorParametersVideoFinger> {
   static constexpr std::array kMembers{GG_MEMBER(eAnimatorParametersVideoFinger, Down)};
 };
 
 #undef GG_MEMBER
 
-template <class E>
-constexpr auto GameConstants::Members() {
-  return Names<E>::kMembers;
-}
+}  // namespace ZandrelSDKSlim
 
-template <class E>
-constexpr std::string_view GameConstants::Name(E value) {
-  for (const auto& [member, name] : Names<E>::kMembers) {
-    if (member == value) return name;
-  }
-  return {};
+// Defined after the member names, which it reads.
+constexpr bool ZR::Game::Data::GameConstants::IsEvent(std::string_view eventName,
+                                                      eCharacterAnimatorEvents member) {
+  return eventName == Name(member);
 }
-
-template <class E>
-constexpr std::optional<E> GameConstants::FromName(std::string_view name) {
-  for (const auto& [member, text] : Names<E>::kMembers) {
-    if (text == name) return member;
-  }
-  return std::nullopt;
-}
-
-template <class E>
-constexpr std::optional<E> GameConstants::FromValue(int32_t value) {
-  for (const auto& [member, text] : Names<E>::kMembers) {
-    if (static_cast<int32_t>(member) == value) return member;
-  }
-  return std::nullopt;
-}
-
-}  // namespace ZR::Game::Data

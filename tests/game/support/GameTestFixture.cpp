@@ -5,9 +5,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/core/Application.h"
+#include "game/core/GameManager.h"
+#include "game/core/Managers.h"
 #include "game/core/SingletonRegistry.h"
+#include "game/core/StorageManager.h"
+#include "game/services/FirebaseRemoteConfigBase.h"
+#include "game/services/RemoteSettingsManager.h"
 
 namespace GameTests {
+
+std::string GameTestFixture::AssetsDir() { return std::string(GG_SOURCE_DIR) + "/assets"; }
 
 void GameTestFixture::ResetGameStatics() {
   Engine::EventRegistry::ClearAllForTests();
@@ -15,6 +24,11 @@ void GameTestFixture::ResetGameStatics() {
   Engine::Log::ResetForTests();
   Engine::Random::InitState(0);
   Engine::Time::ResetForTests();
+  Engine::PlayerPrefs::Close();
+  Engine::PlayerPrefs::DeleteAll();
+  ZandrelSDKSlim::Application::ResetForTests();
+  ZandrelSDKSlim::Application::SetResourcesPath(AssetsDir());
+  ZandrelSDKSlim::FirebaseRemoteConfigBase::SetLocalValuesPath(std::nullopt);
 }
 
 void GameTestFixture::SetUp() {
@@ -30,6 +44,31 @@ void GameTestFixture::SetUp() {
 void GameTestFixture::TearDown() {
   m_World.reset();
   ResetGameStatics();
+}
+
+void GameTestFixture::RestartWorld() {
+  m_World.reset();
+  Engine::EventRegistry::ClearAllForTests();
+  m_World = std::make_unique<Engine::World>();
+}
+
+ZandrelSDKSlim::Managers& GameTestFixture::CreateManagers() {
+  Engine::World::CreationBatch batch(*m_World);
+  Engine::GameObject& root = m_World->CreateGameObject("Managers");
+  auto& managers = root.AddComponent<ZandrelSDKSlim::Managers>();
+  m_World->CreateGameObject("StorageManager", &root).AddComponent<ZR::Game::Managers::StorageManager>();
+  m_World->CreateGameObject("GameManager", &root).AddComponent<ZR::Game::Managers::GameManager>();
+  m_World->CreateGameObject("RemoteSettingsManager", &root)
+      .AddComponent<ZandrelSDKSlim::RemoteSettingsManager>();
+  managers.Reset();
+  return managers;
+}
+
+bool GameTestFixture::LoggedProblemContaining(const std::string& text) const {
+  for (const std::string& problem : *m_Problems) {
+    if (problem.find(text) != std::string::npos) return true;
+  }
+  return false;
 }
 
 }  // namespace GameTests

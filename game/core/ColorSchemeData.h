@@ -1,0 +1,28 @@
+// One colour scheme of the ground and background: applying it changes the shared materials, so
+// every object drawn with them shows the new scheme.
+#pragma once
+
+#include <string>
+
+#include "engine/math/Color.h"
+
+namespace ZR::Game::Data {
+
+struct ColorSchemeData {
+  Engine::Color PlayerGround = Engine::Color::white();
+  // Name of the background texture.
+  std::string Background;
+
+  // The player's ground material takes PlayerGround, the background material the texture.
+  void Apply() const;
+  // Editor aid: captures the player's ground material's current colour.
+  void Save();
+
+  template <class V>
+  void Visit(V& v) {
+    v("PlayerGround", PlayerGround);
+    v("Background", Background);
+  }
+};
+
+}  // namespace ZR::Game::Data

@@ -1,0 +1,91 @@
+// The input branch of the configuration: how a stroke is thinned for its trail, and the trail's
+// success and failure animations.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math/Color.h"
+#include "engine/tween/Ease.h"
+
+namespace ZandrelSDKSlim {
+
+struct InputVariablesEditorBase {};
+
+}  // namespace ZandrelSDKSlim
+
+namespace ZR::Game::Data {
+
+struct GestureInputData {
+  // Spline samples per segment of the trail.
+  int32_t Resolution = 5;
+  // A raw point survives thinning as a corner when the cosine of the turn at it is below this.
+  float MinAngle = 0.98f;
+  // A raw point survives thinning when it lies farther than this from the last one kept.
+  float MinDistance = 20.0f;
+
+  template <class V>
+  void Visit(V& v) {
+    v("Resolution", Resolution);
+    v("MinAngle", MinAngle);
+    v("MinDistance", MinDistance);
+    v.Check(Resolution >= 1, "Resolution", "the trail needs at least one sample per segment");
+  }
+};
+
+struct GestureRenderData {
+  struct CorrectAnimationData {
+    Engine::Color Color = Engine::Color::green();
+    float TimeToColor = 0.0f;
+    float DelayToColor = 0.0f;
+    Engine::Tweening::Ease EaseToColor = Engine::Tweening::Ease::OutQuad;
+    float TimeToFade = 0.0f;
+    float DelayToFade = 0.0f;
+    Engine::Tweening::Ease EaseToFade = Engine::Tweening::Ease::OutQuad;
+
+    template <class V>
+    void Visit(V& v) {
+      v("Color", Color);
+      v("TimeToColor", TimeToColor);
+      v("DelayToColor", DelayToColor);
+      v("EaseToColor", EaseToColor);
+      v("TimeToFade", TimeToFade);
+      v("DelayToFade", DelayToFade);
+      v("EaseToFade", EaseToFade);
+    }
+  };
+
+  struct WrongAnimationData {
+    float Time = 0.0f;
+    float Delay = 0.0f;
+    Engine::Tweening::Ease Ease = Engine::Tweening::Ease::OutQuad;
+
+    template <class V>
+    void Visit(V& v) {
+      v("Time", Time);
+      v("Delay", Delay);
+      v("Ease", Ease);
+    }
+  };
+
+  CorrectAnimationData CorrectAnimation;
+  WrongAnimationData WrongAnimation;
+
+  template <class V>
+  void Visit(V& v) {
+    v("CorrectAnimation", CorrectAnimation);
+    v("WrongAnimation", WrongAnimation);
+  }
+};
+
+struct InputVariablesEditor : ZandrelSDKSlim::InputVariablesEditorBase {
+  GestureInputData GestureInput;
+  GestureRenderData GestureRender;
+
+  template <class V>
+  void Visit(V& v) {
+    v("GestureInput", GestureInput);
+    v("GestureRender", GestureRender);
+  }
+};
+
+}  // namespace ZR::Game::Data

@@ -1,0 +1,53 @@
+// The mini-game branch of the settings: the tournament's pool of mini-games, the fixed order of
+// the first draws on a fresh install, and each mini-game's own settings.
+#pragma once
+
+#include <vector>
+
+#include "game/core/GameConstants.h"
+#include "game/core/MiniGameBalloonWarData.h"
+#include "game/core/MiniGameClimbingData.h"
+#include "game/core/MiniGameMagicDuelData.h"
+#include "game/core/MiniGamePistolDuelData.h"
+#include "game/core/MiniGameRunningData.h"
+
+namespace ZR::Game::Data {
+
+struct MiniGameSortData {
+  static constexpr const char* k_MiniGameSortIndex = "MiniGameSortIndex";
+
+  std::vector<GameConstants::eMiniGameType> m_MiniGames;
+
+  // The stored position in the fixed order (key "MiniGameSortIndex", default 0).
+  static int MiniGameSortIndex();
+  static void SetMiniGameSortIndex(int index);
+
+  template <class V>
+  void Visit(V& v) {
+    v("m_MiniGames", m_MiniGames);
+  }
+};
+
+struct MiniGamesData {
+  std::vector<GameConstants::eMiniGameType> MiniGames;
+  MiniGameSortData MiniGameSort;
+  MiniGameRunningData Running;
+  MiniGamePistolDuelData PistolDuel;
+  MiniGameMagicDuelData MagicDuel;
+  MiniGameClimbingData Climbing;
+  MiniGameBalloonWarData BalloonWar;
+
+  template <class V>
+  void Visit(V& v) {
+    v("MiniGames", MiniGames);
+    v("MiniGameSort", MiniGameSort);
+    v("Running", Running);
+    v("PistolDuel", PistolDuel);
+    v("MagicDuel", MagicDuel);
+    v("Climbing", Climbing);
+    v("BalloonWar", BalloonWar);
+    v.Check(!MiniGames.empty(), "MiniGames", "a tournament needs at least one mini-game");
+  }
+};
+
+}  // namespace ZR::Game::Data
