@@ -91,7 +91,8 @@ std::string Timestamp() {
 
 bool Exists(const std::filesystem::path& path) {
   std::error_code ec;
-  return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found &&
+  return std::filesystem::symlink_status(path, ec).type() !=
+             std::filesystem::file_type::not_found &&
          !ec;
 }
 
@@ -174,8 +175,9 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& reason) {
   };
   auto sqliteError = [&] { return std::string(sqlite3_errmsg(m_Db)); };
 
-  int rc = sqlite3_open_v2(m_Path.c_str(), &m_Db,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc =
+      sqlite3_open_v2(m_Path.c_str(), &m_Db,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) return fail(rc, m_Db != nullptr ? sqliteError() : sqlite3_errstr(rc));
   sqlite3_busy_timeout(m_Db, k_BusyTimeoutMs);
   // Until the file has proved sound, closing it must not delete its "-wal" and "-shm" files:

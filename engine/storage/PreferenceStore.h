@@ -65,7 +65,9 @@ class PreferenceStore final {
   using Value = std::variant<std::monostate, int, float, std::string>;
   struct KeyHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    std::size_t operator()(std::string_view key) const {
+      return std::hash<std::string_view>{}(key);
+    }
   };
   enum class OpenResult { Ok, Unusable, Busy };
 

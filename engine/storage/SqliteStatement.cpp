@@ -38,8 +38,8 @@ bool SqliteStatement::BindText(int index, std::string_view text) {
   if (text.size() > INT_MAX) return false;
   // SQLite wants a non-null pointer for an empty text, or it binds NULL.
   const char* data = text.data() != nullptr ? text.data() : "";
-  return sqlite3_bind_text(m_Statement, index, data, static_cast<int>(text.size()), SQLITE_STATIC) ==
-         SQLITE_OK;
+  return sqlite3_bind_text(m_Statement, index, data, static_cast<int>(text.size()),
+                           SQLITE_STATIC) == SQLITE_OK;
 }
 
 bool SqliteStatement::BindInt(int index, std::int64_t value) {

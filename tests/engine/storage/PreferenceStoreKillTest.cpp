@@ -26,7 +26,8 @@ std::string SlotKey(int i) { return "slot" + std::to_string(i % k_Slots); }
 // Sizes from a few bytes to most of a page, so commits touch one page or several.
 std::string Payload(int i) {
   std::string text = std::to_string(i) + ":";
-  text.resize(text.size() + static_cast<std::size_t>((i * 37) % 3000), static_cast<char>('a' + i % 26));
+  text.resize(text.size() + static_cast<std::size_t>((i * 37) % 3000),
+              static_cast<char>('a' + i % 26));
   return text;
 }
 

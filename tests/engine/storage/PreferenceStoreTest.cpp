@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include <bit>
-#include <climits>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -22,11 +22,11 @@
 namespace Engine {
 namespace {
 
+using ::testing::HasSubstr;
 using Testing::LogCapture;
 using Testing::ReadBytes;
 using Testing::ScratchDir;
 using Testing::WriteBytes;
-using ::testing::HasSubstr;
 
 using Stored = std::variant<int, float, std::string>;
 
@@ -342,8 +342,8 @@ TEST(PreferenceStoreTest, WritesOfAnotherProcessAreNotShadowedByTheCache) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     PreferenceStore other(path);
-    const bool ok = other.GetInt("Coins") == 1 && other.SetInt("Coins", 50) &&
-                    other.SetInt("Level", 3);
+    const bool ok =
+        other.GetInt("Coins") == 1 && other.SetInt("Coins", 50) && other.SetInt("Level", 3);
     _exit(ok ? 0 : 1);
   }
   int status = 0;
