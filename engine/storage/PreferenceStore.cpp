@@ -13,12 +13,14 @@
 //   keys per round, never per frame, so it can afford FULL; Durability::ProcessCrash selects
 //   NORMAL for tools.
 //
-// Cache: every value is kept in memory and written through, so a get costs no SQL query. Before
-// each access the store asks SQLite for the file's data version, which changes only when another
-// connection (another process, or a second store on the same file) has committed; the cache is
-// then reloaded. So a value another writer stored is never shadowed by a stale cached one, and a
-// setter only ever writes its own key. A read-modify-write across two processes is not atomic;
-// nothing in the game needs it to be.
+// Cache: every value is kept in memory and written through, so a get costs no SQL query. Another
+// connection (another process, or a second store on the same file) may commit at any time, so
+// before each access the store looks at the shared wal-index header, which every commit rewrites
+// (SqliteChangeWatch, a few nanoseconds). Only when it changed does it ask SQLite for the file's
+// data version (a read transaction, some microseconds), which moves only for other connections'
+// commits, and reload the cache if it moved. So a value another writer stored is never shadowed
+// by a stale cached one, and a setter only ever writes its own key. A read-modify-write across two
+// processes is not atomic; nothing in the game needs it to be.
 #include "engine/storage/PreferenceStore.h"
 
 #include <sqlite3.h>
@@ -47,7 +49,13 @@ constexpr std::string_view k_CreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
     "value) WITHOUT ROWID";
 
-std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+std::string Quoted(const std::filesystem::path& path) {
+  // Appended piecewise: GCC 12 mis-warns (-Wrestrict) on "\"" + std::string + "\"".
+  std::string text;
+  text.reserve(path.native().size() + 2);
+  text.append(1, '"').append(path.native()).append(1, '"');
+  return text;
+}
 
 // Results that say nothing about the file itself: another process holds it, the disk is full,
 // memory ran out, or we may not write it. Moving the file aside then would hide a good store.
@@ -185,7 +193,10 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& reason) {
   int keepLog = 1;
   sqlite3_file_control(m_Db, "main", SQLITE_FCNTL_PERSIST_WAL, &keepLog);
 
-  if ((rc = Run(m_Db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc, sqliteError());
+  std::string journalMode;
+  if ((rc = Run(m_Db, "PRAGMA journal_mode=WAL", &journalMode)) != SQLITE_OK) {
+    return fail(rc, sqliteError());
+  }
   const char* sync = m_Durability == Durability::PowerLoss ? "PRAGMA synchronous=FULL"
                                                            : "PRAGMA synchronous=NORMAL";
   if ((rc = Run(m_Db, sync)) != SQLITE_OK) return fail(rc, sqliteError());
@@ -204,6 +215,8 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& reason) {
   if (!PrepareStatements(prepareError)) return fail(SQLITE_ERROR, prepareError);
   std::string loadError;
   if (!LoadCache(loadError)) return fail(SQLITE_CORRUPT, loadError);
+  // Without WAL (a file system without shared memory) every access takes the slower check.
+  if (journalMode == "wal") m_Watch.Attach(m_Db);
   keepLog = 0;  // a sound store tidies its log away when it closes
   sqlite3_file_control(m_Db, "main", SQLITE_FCNTL_PERSIST_WAL, &keepLog);
   m_Persistent = true;
@@ -293,6 +306,8 @@ void PreferenceStore::CloseDatabase() {
   m_DeleteAll.Finalize();
   m_SelectAll.Finalize();
   m_DataVersion.Finalize();
+  m_Watch.Detach();
+  m_HeaderSeen = false;
   if (m_Db != nullptr) sqlite3_close(m_Db);
   m_Db = nullptr;
   m_Persistent = false;
@@ -300,6 +315,15 @@ void PreferenceStore::CloseDatabase() {
 
 void PreferenceStore::SyncWithOtherWriters() {
   if (m_Db == nullptr) return;
+  // The header is read before the check: a commit that lands after this read shows as a changed
+  // header at the next access.
+  SqliteChangeWatch::Header header{};
+  if (m_Watch.IsAttached()) {
+    header = m_Watch.Read();
+    // This store's own commits change the header as well; the next access then settles them
+    // with the full check, which also catches a commit of another writer just before or after.
+    if (m_HeaderSeen && header == m_SeenHeader) return;
+  }
   const int rc = m_DataVersion.Step();
   const std::int64_t version = rc == SQLITE_ROW ? m_DataVersion.ColumnInt(0) : m_KnownDataVersion;
   if (rc != SQLITE_ROW) {
@@ -315,11 +339,15 @@ void PreferenceStore::SyncWithOtherWriters() {
   }
   m_DataVersion.Reset();
   m_SyncFailing = false;
-  if (version == m_KnownDataVersion) return;
-  std::string reason;
-  if (!LoadCache(reason)) {
-    Log::Warning("preferences: cannot reload " + Quoted(m_Path) + ": " + reason);
+  if (version != m_KnownDataVersion) {
+    std::string reason;
+    if (!LoadCache(reason)) {
+      Log::Warning("preferences: cannot reload " + Quoted(m_Path) + ": " + reason);
+      return;
+    }
   }
+  m_SeenHeader = header;
+  m_HeaderSeen = m_Watch.IsAttached();
 }
 
 const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) {

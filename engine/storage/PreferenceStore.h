@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/storage/SqliteChangeWatch.h"
 #include "engine/storage/SqliteStatement.h"
 
 namespace Engine {
@@ -95,6 +96,10 @@ class PreferenceStore final {
   SqliteStatement m_DataVersion;
   std::int64_t m_KnownDataVersion = -1;
   bool m_SyncFailing = false;
+  // The wal-index header as it was just before the cache was last known to match the file.
+  SqliteChangeWatch m_Watch;
+  SqliteChangeWatch::Header m_SeenHeader{};
+  bool m_HeaderSeen = false;
 
   std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> m_Cache;
 };

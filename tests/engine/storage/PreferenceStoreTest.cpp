@@ -337,6 +337,7 @@ TEST(PreferenceStoreTest, WritesOfAnotherProcessAreNotShadowedByTheCache) {
   PreferenceStore store(path);
   ASSERT_TRUE(store.SetInt("Coins", 1));
   ASSERT_TRUE(store.SetString("Name", "kept"));
+  EXPECT_EQ(store.GetInt("Coins"), 1);  // the cache is known to match the file before the child
 
   const pid_t child = fork();
   ASSERT_GE(child, 0);
