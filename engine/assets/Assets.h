@@ -22,13 +22,13 @@ namespace Engine {
 // Where to look for the asset folder, in this order.
 struct AssetRootHints {
   // The folder the user named (the app's --assets DIR); when given it must exist.
-  std::filesystem::path ExplicitDir;
+  std::filesystem::path ExplicitDir{};
   // An "assets" folder next to this executable or one of its parent folders; empty means the
   // running executable.
-  std::filesystem::path Executable;
+  std::filesystem::path Executable{};
   // The source tree, whose "assets" folder is the last resort (the app and tests pass
   // GG_SOURCE_DIR).
-  std::filesystem::path SourceDir;
+  std::filesystem::path SourceDir{};
 };
 
 // One file of a folder loaded with LoadAll.

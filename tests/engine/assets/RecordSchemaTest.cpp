@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -350,6 +351,54 @@ TEST(RecordSchemaTest, AbsentRecordStillReportsItsRequiredFields) {
     EXPECT_EQ(error.Where(), "/Owned/Id");
     EXPECT_EQ(error.Problem(), "required field is missing");
   }
+}
+
+// Designers' typing slips: a document with a few characters changed or cut short either loads
+// or fails with an AssetError, never with anything else (the sanitizers watch for the rest).
+TEST(RecordSchemaTest, MangledDocumentsLoadOrFailWithAnAssetError) {
+  Everything value;
+  value.Items = {{"first", 3}};
+  value.ByEase = {{eEase::OutSine, {0.0f, 2.0f}}};
+  value.Limit = 1.0f;
+  value.Owned = Sample::Owner{"me"};
+  const std::string original = WriteAsset(value).dump();
+  const std::string alphabet = "{}[]\":,.-+eE0123456789tfnul \\xA#";
+  std::mt19937 random(99);
+  LogCapture log;  // keeps the unknown-field warnings out of the test output
+  int loaded = 0;
+  int refused = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = original;
+    const int edits = 1 + static_cast<int>(random() % 3);
+    for (int e = 0; e < edits; ++e) {
+      const std::size_t at = random() % text.size();
+      switch (random() % 4) {
+        case 0:
+          text.erase(at, 1 + random() % 4);
+          break;
+        case 1:
+          text.insert(at, 1, alphabet[random() % alphabet.size()]);
+          break;
+        case 2:
+          text.resize(at);
+          break;
+        default:
+          text[at] = alphabet[random() % alphabet.size()];
+          break;
+      }
+      if (text.empty()) text = "{";
+    }
+    try {
+      ParseAsset<Everything>(text, k_File);
+      ++loaded;
+    } catch (const AssetError& error) {
+      ++refused;
+      EXPECT_EQ(std::string(error.what()).rfind(std::string(k_File) + ":", 0), 0u) << error.what();
+    }
+  }
+  // Both outcomes must have been exercised for the test to mean anything.
+  EXPECT_GT(loaded, 0);
+  EXPECT_GT(refused, 0);
 }
 
 TEST(RecordSchemaTest, ListsOfRecordsAreAssetsToo) {
