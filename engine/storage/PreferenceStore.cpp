@@ -211,10 +211,9 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& reason) {
 
   if ((rc = Run(m_Db, k_CreateTable)) != SQLITE_OK) return fail(rc, sqliteError());
   // A table of the right name but another shape (a foreign file) fails here.
-  std::string prepareError;
-  if (!PrepareStatements(prepareError)) return fail(SQLITE_ERROR, prepareError);
+  if ((rc = PrepareStatements()) != SQLITE_OK) return fail(rc, sqliteError());
   std::string loadError;
-  if (!LoadCache(loadError)) return fail(SQLITE_CORRUPT, loadError);
+  if ((rc = LoadCache(loadError)) != SQLITE_OK) return fail(rc, loadError);
   // Without WAL (a file system without shared memory) every access takes the slower check.
   if (journalMode == "wal") m_Watch.Attach(m_Db);
   keepLog = 0;  // a sound store tidies its log away when it closes
@@ -223,7 +222,7 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& reason) {
   return OpenResult::Ok;
 }
 
-bool PreferenceStore::PrepareStatements(std::string& reason) {
+int PreferenceStore::PrepareStatements() {
   struct Entry {
     SqliteStatement* statement;
     std::string_view sql;
@@ -238,24 +237,19 @@ bool PreferenceStore::PrepareStatements(std::string& reason) {
       {&m_DataVersion, "PRAGMA data_version"},
   };
   for (const Entry& entry : entries) {
-    if (entry.statement->Prepare(m_Db, entry.sql) != SQLITE_OK) {
-      reason = sqlite3_errmsg(m_Db);
-      return false;
-    }
+    if (const int rc = entry.statement->Prepare(m_Db, entry.sql); rc != SQLITE_OK) return rc;
   }
-  return true;
+  return SQLITE_OK;
 }
 
 // Reads the data version first: a commit by another writer that lands between the two steps then
 // shows as a changed version at the next access and costs one more reload, never a stale value.
-bool PreferenceStore::LoadCache(std::string& reason) {
+int PreferenceStore::LoadCache(std::string& reason) {
   int rc = m_DataVersion.Step();
   if (rc == SQLITE_ROW) m_KnownDataVersion = m_DataVersion.ColumnInt(0);
+  if (rc != SQLITE_ROW) reason = sqlite3_errmsg(m_Db);
   m_DataVersion.Reset();
-  if (rc != SQLITE_ROW) {
-    reason = sqlite3_errmsg(m_Db);
-    return false;
-  }
+  if (rc != SQLITE_ROW) return rc;
 
   decltype(m_Cache) loaded;
   while ((rc = m_SelectAll.Step()) == SQLITE_ROW) {
@@ -285,13 +279,11 @@ bool PreferenceStore::LoadCache(std::string& reason) {
     }
     loaded.insert_or_assign(std::string(m_SelectAll.ColumnText(0)), std::move(value));
   }
+  if (rc != SQLITE_DONE) reason = sqlite3_errmsg(m_Db);
   m_SelectAll.Reset();
-  if (rc != SQLITE_DONE) {
-    reason = sqlite3_errmsg(m_Db);
-    return false;
-  }
+  if (rc != SQLITE_DONE) return rc;
   m_Cache = std::move(loaded);
-  return true;
+  return SQLITE_OK;
 }
 
 void PreferenceStore::OpenInMemory() {
@@ -341,7 +333,7 @@ void PreferenceStore::SyncWithOtherWriters() {
   m_SyncFailing = false;
   if (version != m_KnownDataVersion) {
     std::string reason;
-    if (!LoadCache(reason)) {
+    if (LoadCache(reason) != SQLITE_OK) {
       Log::Warning("preferences: cannot reload " + Quoted(m_Path) + ": " + reason);
       return;
     }

@@ -16,6 +16,7 @@
 
 namespace Engine {
 
+// One thread at a time (the game uses it from the main thread only).
 class PreferenceStore final {
  public:
   // How hard a setter works before it returns.
@@ -75,8 +76,9 @@ class PreferenceStore final {
   OpenResult TryOpen(std::string& reason);
   void OpenInMemory();
   void CloseDatabase();
-  bool PrepareStatements(std::string& reason);
-  bool LoadCache(std::string& reason);
+  // These return SQLite result codes.
+  int PrepareStatements();
+  int LoadCache(std::string& reason);
   void SyncWithOtherWriters();
   const Value* Find(std::string_view key);
   bool Write(std::string_view key, int kind, const Value& value);
