@@ -40,10 +40,6 @@ constexpr int k_KindInt = 0;
 constexpr int k_KindFloat = 1;
 constexpr int k_KindString = 2;
 
-// Long enough to wait out another process's commit or checkpoint, short enough not to hang the
-// start of the game if something holds the file for good.
-constexpr int k_BusyTimeoutMs = 5000;
-
 // The value column has no declared type, so SQLite keeps each value exactly as bound.
 constexpr std::string_view k_CreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
@@ -145,8 +141,9 @@ bool MoveAside(const std::filesystem::path& file, std::vector<std::filesystem::p
 
 PreferenceStore::PreferenceStore() = default;
 
-PreferenceStore::PreferenceStore(std::filesystem::path path, Durability durability)
-    : m_Path(std::move(path)), m_Durability(durability) {
+PreferenceStore::PreferenceStore(std::filesystem::path path, Durability durability,
+                                 std::chrono::milliseconds busyTimeout)
+    : m_Path(std::move(path)), m_Durability(durability), m_BusyTimeout(busyTimeout) {
   if (m_Path.has_parent_path()) {
     std::error_code ec;  // a folder that cannot be made shows up as a file that cannot be opened
     std::filesystem::create_directories(m_Path.parent_path(), ec);
@@ -187,7 +184,7 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& reason) {
       sqlite3_open_v2(m_Path.c_str(), &m_Db,
                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) return fail(rc, m_Db != nullptr ? sqliteError() : sqlite3_errstr(rc));
-  sqlite3_busy_timeout(m_Db, k_BusyTimeoutMs);
+  sqlite3_busy_timeout(m_Db, static_cast<int>(m_BusyTimeout.count()));
   // Until the file has proved sound, closing it must not delete its "-wal" and "-shm" files:
   // they belong with it when it is moved aside.
   int keepLog = 1;

@@ -2,6 +2,7 @@
 // when it returns, with a written-through cache that notices other writers of the same file.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,10 @@ class PreferenceStore final {
     ProcessCrash,
   };
 
+  // Long enough to wait out another process's commit or checkpoint, short enough not to hang the
+  // start of the game if something holds the file for good.
+  static constexpr std::chrono::milliseconds k_DefaultBusyTimeout{5000};
+
   // An empty store that lives in memory only.
   PreferenceStore();
   // Opens (creating it and its folder if needed) the store at path. Never throws and never fails:
@@ -36,8 +41,11 @@ class PreferenceStore final {
   // both paths, and the store starts empty. When even a fresh file cannot be made, or another
   // process holds the file locked for too long, the store keeps its values in memory for this run
   // (IsPersistent() is false) and says so in the log.
+  // busyTimeout is how long an access waits for another process that holds the file (a commit or
+  // a checkpoint takes milliseconds; the default is generous).
   explicit PreferenceStore(std::filesystem::path path,
-                           Durability durability = Durability::PowerLoss);
+                           Durability durability = Durability::PowerLoss,
+                           std::chrono::milliseconds busyTimeout = k_DefaultBusyTimeout);
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -87,6 +95,7 @@ class PreferenceStore final {
 
   std::filesystem::path m_Path;
   Durability m_Durability = Durability::PowerLoss;
+  std::chrono::milliseconds m_BusyTimeout = k_DefaultBusyTimeout;
   bool m_Persistent = false;
   std::vector<std::filesystem::path> m_MovedAside;
 

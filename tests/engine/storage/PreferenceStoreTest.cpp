@@ -10,6 +10,7 @@
 
 #include <bit>
 #include <cctype>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -301,6 +302,33 @@ TEST(PreferenceStoreTest, StoreThatCannotBeCreatedKeepsValuesInMemory) {
   EXPECT_THAT(log.Texts(LogLevel::Warning)[0], HasSubstr("in memory"));
   EXPECT_TRUE(store.SetInt("Coins", 9));
   EXPECT_EQ(store.GetInt("Coins"), 9);
+}
+
+TEST(PreferenceStoreTest, StoreHeldByAnotherConnectionIsNeverMovedAside) {
+  ScratchDir dir;
+  const auto path = dir / "prefs.sqlite";
+  { PreferenceStore(path).SetInt("Coins", 77); }
+  // Another connection that keeps the whole file to itself.
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  {
+    LogCapture log;
+    PreferenceStore store(path, PreferenceStore::Durability::PowerLoss,
+                          std::chrono::milliseconds(50));
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(store.MovedAside().empty());
+    EXPECT_EQ(store.GetInt("Coins", -1), -1);
+    ASSERT_EQ(log.Texts(LogLevel::Warning).size(), 1u);
+    EXPECT_THAT(log.Texts(LogLevel::Warning)[0], HasSubstr("in memory"));
+  }
+  sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  PreferenceStore store(path);
+  EXPECT_TRUE(store.IsPersistent());
+  EXPECT_EQ(store.GetInt("Coins"), 77);
 }
 
 TEST(PreferenceStoreTest, TwoStoresOnOneFileSeeEachOthersWrites) {
