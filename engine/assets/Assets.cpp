@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/assets/AssetError.h"
@@ -107,8 +106,13 @@ std::string Assets::ReadText(std::string_view relativePath) const {
     throw AssetError(label, "", "is a folder, not a file");
   }
   std::ifstream in(file, std::ios::binary);
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad() || !in.is_open()) throw AssetError(label, "", "the file cannot be read");
+  if (!in.is_open()) throw AssetError(label, "", "the file cannot be read");
+  std::string text;
+  char buffer[16384];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) throw AssetError(label, "", "the file cannot be read");
   return text;
 }
 

@@ -386,7 +386,7 @@ TEST(RecordSchemaTest, MangledDocumentsLoadOrFailWithAnAssetError) {
           text[at] = alphabet[random() % alphabet.size()];
           break;
       }
-      if (text.empty()) text = "{";
+      if (text.empty()) text.push_back('{');
     }
     try {
       ParseAsset<Everything>(text, k_File);
