@@ -332,18 +332,22 @@ void TweenManager::MoveTopLevel(Slot slot, const TweenTimeline::Step& step, cons
   TweenCold& cold = m_Pool.Cold(slot);
   const bool wasComplete = (hot.flags & Flag::Complete) != 0;
   const LoopCursor from{hot.completedLoops, hot.position};
-  if (hot.kind == TweenKind::Sequence) {
-    if (!MoveSequence(slot, from, step.cursor, pass)) return;
-  } else if (!TargetAlive(slot)) {
+  if (hot.kind != TweenKind::Sequence && !TargetAlive(slot)) {
     KillSlot(slot, true);
     return;
   }
+  // The new place is set first, so callbacks fired on the way read where the move goes.
   hot.completedLoops = step.cursor.completedLoops;
   hot.position = step.cursor.position;
-  if (hot.kind != TweenKind::Sequence) Render(slot);
+  if (hot.kind == TweenKind::Sequence) {
+    if (!MoveSequence(slot, from, step.cursor, pass)) return;
+  } else {
+    Render(slot);
+  }
   if (pass.callbacks) {
     if (!Invoke(cold.onUpdate, pass)) return;
-    for (int i = 0; i < step.loopEnds && cold.onStepComplete; ++i) {
+    const bool announced = hot.kind == TweenKind::Sequence && hot.duration > 0.0f;
+    for (int i = 0; i < step.loopEnds && cold.onStepComplete && !announced; ++i) {
       if (!Invoke(cold.onStepComplete, pass)) return;
     }
   }
@@ -467,12 +471,20 @@ float TweenManager::SequenceLocal(Slot sequence, LoopCursor cursor) {
 }
 
 bool TweenManager::MoveSequence(Slot sequence, LoopCursor from, LoopCursor to, const Pass& pass) {
-  TweenHot& hot = m_Pool.Hot(sequence);
+  const TweenHot& hot = m_Pool.Hot(sequence);
   TweenCold& cold = m_Pool.Cold(sequence);
   const float length = hot.duration;
   const bool legStart = (hot.flags & Flag::LegStart) != 0;
+  // A loop's end is announced when the playhead reaches it, before the next loop's items run.
+  // (A sequence of zero length has no legs to cross; its caller announces its loop ends.)
+  const auto legEnded = [&]() {
+    return length <= 0.0f || !pass.callbacks || Invoke(cold.onStepComplete, pass);
+  };
   if (to.completedLoops == from.completedLoops) {
-    return Traverse(sequence, cold.sequenceLocal, SequenceLocal(sequence, to), legStart, pass);
+    if (!Traverse(sequence, cold.sequenceLocal, SequenceLocal(sequence, to), legStart, pass)) {
+      return false;
+    }
+    return !(from.position < length && to.position >= length) || legEnded();
   }
   const bool forward = to.completedLoops > from.completedLoops;
   const float legEnd = forward ? length : 0.0f;
@@ -481,6 +493,7 @@ bool TweenManager::MoveSequence(Slot sequence, LoopCursor from, LoopCursor to, c
                 legStart, pass)) {
     return false;
   }
+  if (forward && from.position < length && !legEnded()) return false;
   Pass silent = pass;
   silent.callbacks = false;
   for (std::int32_t leg = from.completedLoops + (forward ? 1 : -1);; leg += forward ? 1 : -1) {
@@ -488,10 +501,11 @@ bool TweenManager::MoveSequence(Slot sequence, LoopCursor from, LoopCursor to, c
     // Restart legs begin where the previous one did not end: rewind (or fast-forward) silently.
     const bool jumped = entry != cold.sequenceLocal;
     if (jumped && !Traverse(sequence, cold.sequenceLocal, entry, false, silent)) return false;
-    hot.completedLoops = leg;
     const bool last = leg == to.completedLoops;
     const float target = SequenceLocal(sequence, {leg, last ? to.position : legEnd});
     if (!Traverse(sequence, entry, target, jumped && forward, pass)) return false;
+    const bool ended = forward && (!last || to.position >= length);
+    if (ended && !legEnded()) return false;
     if (last) return true;
   }
 }
@@ -556,9 +570,7 @@ bool TweenManager::SeekChild(Slot child, float time, const Pass& pass) {
   const int loopEnds = forward ? LoopEndsAt(target.cursor, hot.duration, hot.loops, target.reachedEnd) -
                                      LoopEndsAt(from, hot.duration, hot.loops, wasComplete)
                                : 0;
-  if (hot.kind == TweenKind::Sequence) {
-    if (!MoveSequence(child, from, target.cursor, pass)) return false;
-  } else if (!TargetAlive(child)) {
+  if (hot.kind != TweenKind::Sequence && !TargetAlive(child)) {
     KillSlot(RootOf(child), true);
     return false;
   }
@@ -569,10 +581,15 @@ bool TweenManager::SeekChild(Slot child, float time, const Pass& pass) {
   } else {
     hot.flags &= ~Flag::Complete;
   }
-  if (hot.kind != TweenKind::Sequence) Render(child);
+  if (hot.kind == TweenKind::Sequence) {
+    if (!MoveSequence(child, from, target.cursor, pass)) return false;
+  } else {
+    Render(child);
+  }
   if (pass.callbacks) {
     if (!Invoke(cold.onUpdate, pass)) return false;
-    for (int i = 0; i < loopEnds && cold.onStepComplete; ++i) {
+    const bool announced = hot.kind == TweenKind::Sequence && hot.duration > 0.0f;
+    for (int i = 0; i < loopEnds && cold.onStepComplete && !announced; ++i) {
       if (!Invoke(cold.onStepComplete, pass)) return false;
     }
     if (target.reachedEnd && !wasComplete && !Invoke(cold.onComplete, pass)) return false;
@@ -1038,15 +1055,17 @@ void TweenManager::GotoOf(const TweenHandle& h, float seconds, bool andPlay) {
   const auto step = TweenTimeline::At(std::isnan(seconds) ? 0.0f : seconds, hot.duration, hot.loops);
   const bool wasComplete = (hot.flags & Flag::Complete) != 0;
   const LoopCursor from{hot.completedLoops, hot.position};
-  if (hot.kind == TweenKind::Sequence) {
-    if (!MoveSequence(slot, from, step.cursor, pass)) return;
-  } else if (!TargetAlive(slot)) {
+  if (hot.kind != TweenKind::Sequence && !TargetAlive(slot)) {
     KillSlot(slot, true);
     return;
   }
   hot.completedLoops = step.cursor.completedLoops;
   hot.position = step.cursor.position;
-  if (hot.kind != TweenKind::Sequence) Render(slot);
+  if (hot.kind == TweenKind::Sequence) {
+    if (!MoveSequence(slot, from, step.cursor, pass)) return;
+  } else {
+    Render(slot);
+  }
   if (!Intact(pass)) return;
   if (andPlay) {
     hot.flags |= Flag::Playing;
