@@ -50,10 +50,11 @@ class ReentrantFunction<R(Args...)> {
   }
 
  private:
-  std::function<R(Args...)> m_Function;
-  std::function<R(Args...)> m_Pending;
+  // Bookkeeping first: a call then reads a single cache line.
   int m_Running = 0;
   bool m_HasPending = false;
+  std::function<R(Args...)> m_Function;
+  std::function<R(Args...)> m_Pending;
 };
 
 }  // namespace Engine::Tweening

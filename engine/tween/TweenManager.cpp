@@ -70,6 +70,26 @@ void ReadAs(const TweenCold& cold, float* out) {
   TweenValue<T>::Pack(value, out);
 }
 
+// The update loop's write, the typed function (what component shortcuts use) tested first.
+inline void WriteFloat(const TweenHot& hot, float value) {
+  if (hot.setterMode == AccessMode::Function) {
+    reinterpret_cast<void (*)(void*, float)>(hot.setter)(hot.context, value);
+  } else if (hot.setterMode == AccessMode::Pointer) {
+    *static_cast<float*>(hot.context) = value;
+  } else {
+    WriteAs<float>(hot, &value);
+  }
+}
+
+// A float tween on a named ease, the most common render.
+inline void RenderFloat(const TweenHot& hot) {
+  float u = TweenTimeline::Progress({hot.completedLoops, hot.position}, hot.duration, hot.loopType);
+  if (hot.duration <= 0.0f && (hot.flags & TweenFlag::Complete) == 0) u = 0.0f;
+  float eased = Easing::Evaluate(hot.ease, u, hot.overshoot, hot.period);
+  if (hot.loopType == LoopType::Incremental) eased += static_cast<float>(hot.completedLoops);
+  WriteFloat(hot, hot.start[0] + hot.change[0] * eased);
+}
+
 // Loop ends at or before a place: what a forward move raises step completions for.
 int LoopEndsAt(LoopCursor cursor, float duration, int loops, bool complete) {
   if (duration <= 0.0f) return complete ? std::max(1, loops) : 0;
@@ -299,7 +319,16 @@ void TweenManager::Update(UpdatePass pass, float deltaTime, float unscaledDeltaT
           continue;
         }
         hot.position = position;
-        Render(slot);
+        if (hot.kind == TweenKind::Float && hot.ease != Ease::Custom) {
+          // 0 <= position < duration here, so the progress needs no clamping.
+          float u = position / hot.duration;
+          if (hot.loopType == LoopType::Yoyo && (hot.completedLoops & 1) != 0) u = 1.0f - u;
+          float eased = Easing::Evaluate(hot.ease, u, hot.overshoot, hot.period);
+          if (hot.loopType == LoopType::Incremental) eased += static_cast<float>(hot.completedLoops);
+          WriteFloat(hot, hot.start[0] + hot.change[0] * eased);
+        } else {
+          Render(slot);
+        }
         if ((flags & Flag::HasOnUpdate) != 0) Invoke(m_Pool.Cold(slot).onUpdate, PassFor(slot, true));
         continue;
       }
@@ -339,6 +368,7 @@ void TweenManager::MoveTopLevel(Slot slot, const TweenTimeline::Step& step, cons
   // The new place is set first, so callbacks fired on the way read where the move goes.
   hot.completedLoops = step.cursor.completedLoops;
   hot.position = step.cursor.position;
+  if (step.reachedEnd) hot.flags |= Flag::Complete;
   if (hot.kind == TweenKind::Sequence) {
     if (!MoveSequence(slot, from, step.cursor, pass)) return;
   } else {
@@ -432,17 +462,18 @@ float TweenManager::EaseAt(Slot slot, float progress) {
 
 void TweenManager::Render(Slot slot) {
   const TweenHot& hot = m_Pool.Hot(slot);
-  const float u =
-      TweenTimeline::Progress({hot.completedLoops, hot.position}, hot.duration, hot.loopType);
+  if (hot.kind == TweenKind::Float && hot.ease != Ease::Custom) {
+    RenderFloat(hot);
+    return;
+  }
+  float u = TweenTimeline::Progress({hot.completedLoops, hot.position}, hot.duration, hot.loopType);
+  // A zero-length course is all end: it shows its start only until it completes (or once
+  // rewound).
+  if (hot.duration <= 0.0f && (hot.flags & Flag::Complete) == 0) u = 0.0f;
   const float eased = EaseAt(slot, u);
   const float loopsDone =
       hot.loopType == LoopType::Incremental ? static_cast<float>(hot.completedLoops) : 0.0f;
   float value[4];
-  if (hot.kind == TweenKind::Float) {
-    value[0] = hot.start[0] + hot.change[0] * (eased + loopsDone);
-    WriteAs<float>(hot, value);
-    return;
-  }
   if (hot.kind == TweenKind::Jump) {
     const float jumps = hot.change[3];
     const float within = u * jumps - std::floor(u * jumps);
@@ -528,7 +559,7 @@ bool TweenManager::Traverse(Slot sequence, float from, float to, bool includeFro
           if (!Intact(pass)) return false;
         }
       } else if (item.start <= to && item.end >= from) {
-        if (!SeekChild(item.slot, to - item.start, pass)) return false;
+        if (!SeekChild(item.slot, to - item.start, false, pass)) return false;
       }
     }
   } else if (to < from) {
@@ -543,7 +574,7 @@ bool TweenManager::Traverse(Slot sequence, float from, float to, bool includeFro
           if (!Intact(pass)) return false;
         }
       } else if (item.start <= from && item.end >= to) {
-        if (!SeekChild(item.slot, to - item.start, pass)) return false;
+        if (!SeekChild(item.slot, to - item.start, true, pass)) return false;
       }
     }
   }
@@ -552,12 +583,13 @@ bool TweenManager::Traverse(Slot sequence, float from, float to, bool includeFro
   return true;
 }
 
-bool TweenManager::SeekChild(Slot child, float time, const Pass& pass) {
+bool TweenManager::SeekChild(Slot child, float time, bool backward, const Pass& pass) {
   TweenHot& hot = m_Pool.Hot(child);
   TweenCold& cold = m_Pool.Cold(child);
   const float t = time - hot.delay;
   TweenTimeline::Step target;
-  if (t < 0.0f) {
+  // Played backwards onto its start, a tween is undone (a zero-length one too).
+  if (t < 0.0f || (backward && t <= 0.0f)) {
     if ((hot.flags & Flag::Started) == 0) return true;  // not reached yet
   } else {
     if ((hot.flags & Flag::Started) == 0 && !Startup(child, pass)) return false;
@@ -732,7 +764,7 @@ TweenManager::Slot TweenManager::RootOf(Slot slot) const {
 
 bool TweenManager::TargetAlive(Slot slot) {
   if ((m_Pool.Hot(slot).flags & Flag::HasLiveness) == 0) return true;
-  ReentrantFunction<bool()>& isAlive = m_Pool.Cold(slot).isAlive;
+  TweenLiveness& isAlive = m_Pool.Liveness(slot);
   return !isAlive || isAlive();
 }
 
@@ -865,7 +897,7 @@ void TweenManager::SetTargetOf(const TweenHandle& h, const void* target,
   } else {
     hot.flags &= ~Flag::HasLiveness;
   }
-  cold.isAlive.Set(std::move(isAlive));
+  m_Pool.Liveness(slot).Set(std::move(isAlive));
 }
 
 void TweenManager::SetAutoKillOf(const TweenHandle& h, bool autoKill) {
@@ -991,6 +1023,7 @@ void TweenManager::RewindOf(const TweenHandle& h, bool includeDelay, bool andPla
     }
     hot.completedLoops = 0;
     hot.position = 0.0f;
+    hot.flags &= ~Flag::Complete;
     if (hot.kind != TweenKind::Sequence) Render(slot);
     if (!Intact(pass)) return;
   }
@@ -1061,6 +1094,11 @@ void TweenManager::GotoOf(const TweenHandle& h, float seconds, bool andPlay) {
   }
   hot.completedLoops = step.cursor.completedLoops;
   hot.position = step.cursor.position;
+  if (step.reachedEnd) {
+    hot.flags |= Flag::Complete;
+  } else {
+    hot.flags &= ~Flag::Complete;
+  }
   if (hot.kind == TweenKind::Sequence) {
     if (!MoveSequence(slot, from, step.cursor, pass)) return;
   } else {
@@ -1072,11 +1110,7 @@ void TweenManager::GotoOf(const TweenHandle& h, float seconds, bool andPlay) {
   } else {
     hot.flags &= ~Flag::Playing;
   }
-  if (step.reachedEnd) {
-    FinishCompletion(slot, PassFor(slot, true), wasComplete);
-  } else {
-    hot.flags &= ~Flag::Complete;
-  }
+  if (step.reachedEnd) FinishCompletion(slot, PassFor(slot, true), wasComplete);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -170,7 +170,7 @@ class TweenManager {
   void FinishCompletion(Slot slot, const Pass& pass, bool wasComplete);
   bool MoveSequence(Slot sequence, LoopCursor from, LoopCursor to, const Pass& pass);
   bool Traverse(Slot sequence, float from, float to, bool includeFrom, const Pass& pass);
-  bool SeekChild(Slot child, float time, const Pass& pass);
+  bool SeekChild(Slot child, float time, bool backward, const Pass& pass);
   float SequenceLocal(Slot sequence, LoopCursor cursor);
   bool Invoke(ReentrantFunction<void()>& callback, const Pass& pass);
 

@@ -21,7 +21,7 @@ void TweenPool::Release(std::uint32_t slot) {
   TweenCold& cold = Cold(slot);
   const std::uint32_t generation = cold.generation;
   const std::uint32_t serial = cold.serial;
-  cold.isAlive.Reset();
+  Liveness(slot).Reset();
   cold.getterFunction = {};
   cold.setterFunction = {};
   cold.onStart.Reset();

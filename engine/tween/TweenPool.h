@@ -32,6 +32,9 @@ class TweenPool {
   const TweenHot& Hot(std::uint32_t slot) const {
     return m_Chunks[slot >> kChunkShift]->hot[slot & kMask];
   }
+  TweenLiveness& Liveness(std::uint32_t slot) {
+    return m_Chunks[slot >> kChunkShift]->liveness[slot & kMask];
+  }
   TweenCold& Cold(std::uint32_t slot) { return m_Chunks[slot >> kChunkShift]->cold[slot & kMask]; }
   const TweenCold& Cold(std::uint32_t slot) const {
     return m_Chunks[slot >> kChunkShift]->cold[slot & kMask];
@@ -55,6 +58,7 @@ class TweenPool {
 
   struct Chunk {
     std::array<TweenHot, kChunkSize> hot;
+    std::array<TweenLiveness, kChunkSize> liveness;
     std::array<TweenCold, kChunkSize> cold;
   };
 

@@ -1,6 +1,7 @@
 // The records one tween slot holds: a hot record read on every update (timing, ease, the start
-// and change of the value, the typed setter) and a cold record touched only when the tween
-// starts, calls back or is configured (getter, end values, callbacks, target, sequence layout).
+// and change of the value, the typed setter), the target's liveness check (also read on every
+// update, when set) and a cold record touched only when the tween starts, calls back or is
+// configured (getter, end values, callbacks, target, sequence layout).
 #pragma once
 
 #include <cstdint>
@@ -88,13 +89,15 @@ using SetterFunction =
     std::variant<std::monostate, std::function<void(float)>, std::function<void(Vector2)>,
                  std::function<void(Vector3)>, std::function<void(Color)>>;
 
+// Whether the tween's target still exists; empty when the tween has no check.
+using TweenLiveness = ReentrantFunction<bool()>;
+
 struct TweenCold {
   std::uint32_t generation = 1;  // bumped when the tween is killed; handles compare it
   std::uint32_t serial = 0;      // bumped whenever the tween is moved or killed from outside
   std::int32_t id = 0;
   const void* target = nullptr;
   std::uint32_t parent = kNoSlot;  // the owning sequence of a nested tween
-  ReentrantFunction<bool()> isAlive;
 
   AccessMode getterMode = AccessMode::None;
   ErasedFunction getter = nullptr;

@@ -110,6 +110,28 @@ TEST_F(SequenceTest, YoyoPlaysTheLayoutBackwardsAndCrossesCallbacksBothWays) {
   EXPECT_FALSE(s.IsActive());
 }
 
+TEST_F(SequenceTest, RewindAndRestartPutEveryItemBackAtItsStart) {
+  Sequence s = m_Manager.CreateSequence();
+  s.Append(m_Manager.To(&m_X, 5.0f, 0.0f))  // a zero-length set
+      .AppendCallback(Record("after set"))
+      .Append(Linear(m_Y, 4.0f, 1.0f))
+      .SetAutoKill(false);
+  Step(m_Manager, 0.5f);
+  EXPECT_FLOAT_EQ(m_X, 5.0f);
+  EXPECT_FLOAT_EQ(m_Y, 2.0f);
+  s.Rewind();
+  EXPECT_FLOAT_EQ(m_X, 0.0f) << "a rewound set shows its start";
+  EXPECT_FLOAT_EQ(m_Y, 0.0f);
+  Step(m_Manager, 0.25f);
+  EXPECT_FLOAT_EQ(m_Y, 0.0f) << "rewound sequences are paused";
+  Step(m_Manager, 2.0f);
+  s.Restart();
+  Step(m_Manager, 0.25f);
+  EXPECT_FLOAT_EQ(m_X, 5.0f);
+  EXPECT_FLOAT_EQ(m_Y, 1.0f);
+  EXPECT_EQ(m_Log, (std::vector<std::string>{"after set", "after set"}));
+}
+
 TEST_F(SequenceTest, ItsEaseMapsTheWholeTimelineAndDefaultsToLinear) {
   Sequence linear = m_Manager.CreateSequence();
   linear.Append(Linear(m_X, 10.0f, 1.0f));
