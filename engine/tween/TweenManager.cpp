@@ -588,16 +588,19 @@ bool TweenManager::SeekChild(Slot child, float time, bool backward, const Pass& 
   TweenCold& cold = m_Pool.Cold(child);
   const float t = time - hot.delay;
   TweenTimeline::Step target;
+  bool starting = false;
   // Played backwards onto its start, a tween is undone (a zero-length one too).
-  if (t < 0.0f || (backward && t <= 0.0f)) {
+  const bool rewinding = t < 0.0f || (backward && t <= 0.0f);
+  if (rewinding) {
     if ((hot.flags & Flag::Started) == 0) return true;  // not reached yet
   } else {
-    if ((hot.flags & Flag::Started) == 0 && !Startup(child, pass)) return false;
+    starting = (hot.flags & Flag::Started) == 0;
+    if (starting && !Startup(child, pass)) return false;
     target = TweenTimeline::At(t, hot.duration, hot.loops);
   }
   const LoopCursor from{hot.completedLoops, hot.position};
   const bool wasComplete = (hot.flags & Flag::Complete) != 0;
-  if (Same(from, target.cursor) && wasComplete == target.reachedEnd) return true;  // unchanged
+  if (!starting && Same(from, target.cursor) && wasComplete == target.reachedEnd) return true;
   const bool forward = Later(target.cursor, from) || (target.reachedEnd && !wasComplete);
   const int loopEnds = forward ? LoopEndsAt(target.cursor, hot.duration, hot.loops, target.reachedEnd) -
                                      LoopEndsAt(from, hot.duration, hot.loops, wasComplete)
@@ -615,6 +618,8 @@ bool TweenManager::SeekChild(Slot child, float time, bool backward, const Pass& 
   }
   if (hot.kind == TweenKind::Sequence) {
     if (!MoveSequence(child, from, target.cursor, pass)) return false;
+    // Replayed from its start, a rewound sequence runs its time-zero callbacks again.
+    if (rewinding) hot.flags |= Flag::LegStart;
   } else {
     Render(child);
   }

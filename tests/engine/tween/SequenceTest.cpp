@@ -182,6 +182,19 @@ TEST_F(SequenceTest, SequencesNestWithTheirOwnLoops) {
   EXPECT_FALSE(outer.IsActive());
 }
 
+TEST_F(SequenceTest, ANestedSequenceRefiresItsCallbacksOnEveryLoopOfItsParent) {
+  Sequence inner = m_Manager.CreateSequence();
+  inner.AppendCallback(Record("inner start")).Append(Linear(m_X, 10.0f, 0.5f)).AppendCallback(Record("inner end"));
+  Sequence outer = m_Manager.CreateSequence();
+  outer.AppendInterval(0.25f).Append(inner).SetLoops(3);
+  Step(m_Manager, 0.125f, 24);
+  const std::vector<std::string> once = {"inner start", "inner end"};
+  std::vector<std::string> expected;
+  for (int i = 0; i < 3; ++i) expected.insert(expected.end(), once.begin(), once.end());
+  EXPECT_EQ(m_Log, expected);
+  EXPECT_FALSE(outer.IsActive());
+}
+
 TEST_F(SequenceTest, TheLayoutFreezesOnceItStarts) {
   Sequence s = m_Manager.CreateSequence();
   s.Append(Linear(m_X, 10.0f, 1.0f));

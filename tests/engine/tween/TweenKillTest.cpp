@@ -204,18 +204,23 @@ TEST_F(TweenKill, ADeadTargetIsNeverReadAndTakesItsSequenceAlong) {
   EXPECT_FALSE(read);
   EXPECT_FALSE(lone.IsActive());
 
-  bool childAlive = true;
-  Sequence s = m_Manager.CreateSequence();
-  s.Append(Linear(m_A, 10.0f, 0.5f))
-      .Append(Linear(m_B, 10.0f, 0.5f).SetTarget(&childAlive, [&] { return childAlive; }))
-      .OnComplete([&] { ++sequenceCalls; })
-      .OnKill([&] { ++sequenceCalls; });
-  Step(m_Manager, 0.25f);
-  childAlive = false;
-  Step(m_Manager, 0.5f);
-  EXPECT_FALSE(s.IsActive());
-  EXPECT_EQ(sequenceCalls, 0);
-  EXPECT_FLOAT_EQ(m_B, 0.0f);
+  // The nested tween's target dies before it starts, then while it runs.
+  for (const float dieAt : {0.25f, 0.75f}) {
+    m_A = m_B = 0.0f;
+    bool childAlive = true;
+    Sequence s = m_Manager.CreateSequence();
+    s.Append(Linear(m_A, 10.0f, 0.5f))
+        .Append(Linear(m_B, 10.0f, 0.5f).SetTarget(&childAlive, [&] { return childAlive; }))
+        .OnComplete([&] { ++sequenceCalls; })
+        .OnKill([&] { ++sequenceCalls; });
+    Step(m_Manager, dieAt);
+    const float before = m_B;
+    childAlive = false;
+    Step(m_Manager, 0.5f);
+    EXPECT_FALSE(s.IsActive()) << "died at " << dieAt;
+    EXPECT_EQ(sequenceCalls, 0) << "died at " << dieAt;
+    EXPECT_FLOAT_EQ(m_B, before) << "died at " << dieAt;
+  }
 }
 
 TEST_F(TweenKill, StaleHandlesStayInactiveWhenTheirSlotIsReused) {
