@@ -77,7 +77,8 @@ void PlainLoop(benchmark::State& state) {
       t.elapsed += kFrame;
       float u = t.elapsed / t.duration;
       if (u > 1.0f) u = 1.0f;
-      const float eased = Easing::Evaluate(kEase, u, Easing::kDefaultOvershoot, Easing::kDefaultPeriod);
+      const float eased =
+          Easing::Evaluate(kEase, u, Easing::kDefaultOvershoot, Easing::kDefaultPeriod);
       const float value = t.from + (t.to - t.from) * eased;
       if constexpr (kWriter == Writer::Function) setters[i](contexts[i], value);
       if constexpr (kWriter == Writer::Pointer) *pointers[i] = value;
@@ -117,7 +118,9 @@ void Manager(benchmark::State& state) {
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      frames == 0 ? 0.0 : static_cast<double>(g_Allocations - allocationsBefore) / static_cast<double>(frames);
+      frames == 0
+          ? 0.0
+          : static_cast<double>(g_Allocations - allocationsBefore) / static_cast<double>(frames);
   benchmark::DoNotOptimize(values.data());
 }
 
@@ -131,14 +134,17 @@ BENCHMARK(PlainLoop<Writer::Pointer>)->Name("Floor/PointerTarget")->Apply(Config
 BENCHMARK(Manager<Writer::Pointer>)->Name("Manager/PointerTarget")->Apply(Configure);
 BENCHMARK(PlainLoop<Writer::StdFunction>)->Name("Floor/StdFunctionSetter")->Apply(Configure);
 BENCHMARK(Manager<Writer::StdFunction>)->Name("Manager/StdFunctionSetter")->Apply(Configure);
-BENCHMARK(Manager<Writer::Function, true>)->Name("Manager/FunctionSetterWithLiveness")->Apply(Configure);
+BENCHMARK(Manager<Writer::Function, true>)
+    ->Name("Manager/FunctionSetterWithLiveness")
+    ->Apply(Configure);
 
 // Keeps the median CPU time of every benchmark so the ratios come from this one run.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.aggregate_name == "median") m_Medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
+      if (run.aggregate_name == "median")
+        m_Medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
     }
     ConsoleReporter::ReportRuns(runs);
   }

@@ -93,14 +93,22 @@ float Flash(Ease ease, float t, float count, float period) {
 // The Penner curves on 0 < t < 1.
 float Penner(Ease ease, float t, float s, float p) {
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1.0f - std::cos(t * kHalfPi);
-    case Ease::OutSine: return std::sin(t * kHalfPi);
-    case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.0f);
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return -t * (t - 2.0f);
-    case Ease::InOutQuad: return InOutQuad(t);
-    case Ease::InCubic: return t * t * t;
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1.0f - std::cos(t * kHalfPi);
+    case Ease::OutSine:
+      return std::sin(t * kHalfPi);
+    case Ease::InOutSine:
+      return -0.5f * (std::cos(kPi * t) - 1.0f);
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return -t * (t - 2.0f);
+    case Ease::InOutQuad:
+      return InOutQuad(t);
+    case Ease::InCubic:
+      return t * t * t;
     case Ease::OutCubic: {
       const float u = t - 1.0f;
       return u * u * u + 1.0f;
@@ -110,7 +118,8 @@ float Penner(Ease ease, float t, float s, float p) {
       const float u = 2.0f * t - 2.0f;
       return 0.5f * u * u * u + 1.0f;
     }
-    case Ease::InQuart: return t * t * t * t;
+    case Ease::InQuart:
+      return t * t * t * t;
     case Ease::OutQuart: {
       const float u = t - 1.0f;
       return 1.0f - u * u * u * u;
@@ -120,7 +129,8 @@ float Penner(Ease ease, float t, float s, float p) {
       const float u = 2.0f * t - 2.0f;
       return 1.0f - 0.5f * u * u * u * u;
     }
-    case Ease::InQuint: return t * t * t * t * t;
+    case Ease::InQuint:
+      return t * t * t * t * t;
     case Ease::OutQuint: {
       const float u = t - 1.0f;
       return u * u * u * u * u + 1.0f;
@@ -130,12 +140,15 @@ float Penner(Ease ease, float t, float s, float p) {
       const float u = 2.0f * t - 2.0f;
       return 0.5f * u * u * u * u * u + 1.0f;
     }
-    case Ease::InExpo: return std::exp2(10.0f * (t - 1.0f));
-    case Ease::OutExpo: return 1.0f - std::exp2(-10.0f * t);
+    case Ease::InExpo:
+      return std::exp2(10.0f * (t - 1.0f));
+    case Ease::OutExpo:
+      return 1.0f - std::exp2(-10.0f * t);
     case Ease::InOutExpo:
       if (t < 0.5f) return 0.5f * std::exp2(10.0f * (2.0f * t - 1.0f));
       return 0.5f * (2.0f - std::exp2(-10.0f * (2.0f * t - 1.0f)));
-    case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
+    case Ease::InCirc:
+      return 1.0f - std::sqrt(1.0f - t * t);
     case Ease::OutCirc: {
       const float u = t - 1.0f;
       return std::sqrt(1.0f - u * u);
@@ -146,10 +159,14 @@ float Penner(Ease ease, float t, float s, float p) {
       const float v = u - 2.0f;
       return 0.5f * (std::sqrt(1.0f - v * v) + 1.0f);
     }
-    case Ease::InElastic: return InElastic(t, s, p);
-    case Ease::OutElastic: return OutElastic(t, s, p);
-    case Ease::InOutElastic: return InOutElastic(t, s, p);
-    case Ease::InBack: return t * t * ((s + 1.0f) * t - s);
+    case Ease::InElastic:
+      return InElastic(t, s, p);
+    case Ease::OutElastic:
+      return OutElastic(t, s, p);
+    case Ease::InOutElastic:
+      return InOutElastic(t, s, p);
+    case Ease::InBack:
+      return t * t * ((s + 1.0f) * t - s);
     case Ease::OutBack: {
       const float u = t - 1.0f;
       return u * u * ((s + 1.0f) * u + s) + 1.0f;
@@ -161,8 +178,10 @@ float Penner(Ease ease, float t, float s, float p) {
       u -= 2.0f;
       return 0.5f * (u * u * ((k + 1.0f) * u + k) + 2.0f);
     }
-    case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
-    case Ease::OutBounce: return OutBounce(t);
+    case Ease::InBounce:
+      return 1.0f - OutBounce(1.0f - t);
+    case Ease::OutBounce:
+      return OutBounce(t);
     case Ease::InOutBounce:
       if (t < 0.5f) return (1.0f - OutBounce(1.0f - 2.0f * t)) * 0.5f;
       return OutBounce(2.0f * t - 1.0f) * 0.5f + 0.5f;
@@ -170,18 +189,19 @@ float Penner(Ease ease, float t, float s, float p) {
     case Ease::InFlash:
     case Ease::OutFlash:
     case Ease::InOutFlash:
-    case Ease::Custom: break;
+    case Ease::Custom:
+      break;
   }
   return t;
 }
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(Ease::Custom) + 1> kNames = {
-    "Linear",     "InSine",     "OutSine",      "InOutSine",  "InQuad",     "OutQuad",
-    "InOutQuad",  "InCubic",    "OutCubic",     "InOutCubic", "InQuart",    "OutQuart",
-    "InOutQuart", "InQuint",    "OutQuint",     "InOutQuint", "InExpo",     "OutExpo",
-    "InOutExpo",  "InCirc",     "OutCirc",      "InOutCirc",  "InElastic",  "OutElastic",
-    "InOutElastic", "InBack",   "OutBack",      "InOutBack",  "InBounce",   "OutBounce",
-    "InOutBounce", "Flash",     "InFlash",      "OutFlash",   "InOutFlash", "Custom"};
+    "Linear",       "InSine",  "OutSine",  "InOutSine",  "InQuad",     "OutQuad",
+    "InOutQuad",    "InCubic", "OutCubic", "InOutCubic", "InQuart",    "OutQuart",
+    "InOutQuart",   "InQuint", "OutQuint", "InOutQuint", "InExpo",     "OutExpo",
+    "InOutExpo",    "InCirc",  "OutCirc",  "InOutCirc",  "InElastic",  "OutElastic",
+    "InOutElastic", "InBack",  "OutBack",  "InOutBack",  "InBounce",   "OutBounce",
+    "InOutBounce",  "Flash",   "InFlash",  "OutFlash",   "InOutFlash", "Custom"};
 
 }  // namespace
 

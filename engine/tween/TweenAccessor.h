@@ -18,15 +18,14 @@ class TweenAccessor {
 
   // The tween reads and writes *target directly; target must outlive the tween (give the tween
   // a liveness check through SetTarget when it may not).
-  TweenAccessor(T* target) : m_Mode(Mode::Pointer), m_Context(target) {}  // NOLINT: implicit by design
+  TweenAccessor(T* target)
+      : m_Mode(Mode::Pointer), m_Context(target) {}  // NOLINT: implicit by design
 
   TweenAccessor(Getter getter, Setter setter, void* context)
       : m_Mode(Mode::Function), m_Getter(getter), m_Setter(setter), m_Context(context) {}
 
   TweenAccessor(std::function<T()> getter, std::function<void(T)> setter)
-      : m_Mode(Mode::StdFunction),
-        m_StdGetter(std::move(getter)),
-        m_StdSetter(std::move(setter)) {}
+      : m_Mode(Mode::StdFunction), m_StdGetter(std::move(getter)), m_StdSetter(std::move(setter)) {}
 
   Mode GetMode() const { return m_Mode; }
   Getter GetGetter() const { return m_Getter; }
@@ -38,9 +37,12 @@ class TweenAccessor {
   // A usable accessor: a pointer that is not null, or both functions present.
   bool IsValid() const {
     switch (m_Mode) {
-      case Mode::Pointer: return m_Context != nullptr;
-      case Mode::Function: return m_Getter != nullptr && m_Setter != nullptr;
-      case Mode::StdFunction: return m_StdGetter && m_StdSetter;
+      case Mode::Pointer:
+        return m_Context != nullptr;
+      case Mode::Function:
+        return m_Getter != nullptr && m_Setter != nullptr;
+      case Mode::StdFunction:
+        return m_StdGetter && m_StdSetter;
     }
     return false;
   }

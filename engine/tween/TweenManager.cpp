@@ -25,13 +25,18 @@ namespace Flag = TweenFlag;
 
 int Components(TweenKind kind) {
   switch (kind) {
-    case TweenKind::Float: return 1;
-    case TweenKind::Vector2: return 2;
+    case TweenKind::Float:
+      return 1;
+    case TweenKind::Vector2:
+      return 2;
     case TweenKind::Vector3:
     case TweenKind::Rotation:
-    case TweenKind::Jump: return 3;
-    case TweenKind::Color: return 4;
-    case TweenKind::Sequence: return 0;
+    case TweenKind::Jump:
+      return 3;
+    case TweenKind::Color:
+      return 4;
+    case TweenKind::Sequence:
+      return 0;
   }
   return 0;
 }
@@ -47,12 +52,17 @@ template <class T>
 void WriteAs(const TweenHot& hot, const float* values) {
   const T value = TweenValue<T>::Unpack(values);
   switch (hot.setterMode) {
-    case AccessMode::Pointer: *static_cast<T*>(hot.context) = value; break;
+    case AccessMode::Pointer:
+      *static_cast<T*>(hot.context) = value;
+      break;
     case AccessMode::Function:
       reinterpret_cast<void (*)(void*, T)>(hot.setter)(hot.context, value);
       break;
-    case AccessMode::StdFunction: (*static_cast<std::function<void(T)>*>(hot.context))(value); break;
-    case AccessMode::None: break;
+    case AccessMode::StdFunction:
+      (*static_cast<std::function<void(T)>*>(hot.context))(value);
+      break;
+    case AccessMode::None:
+      break;
   }
 }
 
@@ -60,12 +70,17 @@ template <class T>
 void ReadAs(const TweenCold& cold, float* out) {
   T value{};
   switch (cold.getterMode) {
-    case AccessMode::Pointer: value = *static_cast<const T*>(cold.getterContext); break;
+    case AccessMode::Pointer:
+      value = *static_cast<const T*>(cold.getterContext);
+      break;
     case AccessMode::Function:
       value = reinterpret_cast<T (*)(void*)>(cold.getter)(cold.getterContext);
       break;
-    case AccessMode::StdFunction: value = (*static_cast<std::function<T()>*>(cold.getterContext))(); break;
-    case AccessMode::None: break;
+    case AccessMode::StdFunction:
+      value = (*static_cast<std::function<T()>*>(cold.getterContext))();
+      break;
+    case AccessMode::None:
+      break;
   }
   TweenValue<T>::Pack(value, out);
 }
@@ -160,8 +175,9 @@ template <class T>
 Tween TweenManager::Create(TweenKind kind, TweenAccessor<T>& accessor, const float* endValue,
                            float duration) {
   if (!accessor.IsValid()) {
-    Warn("TweenManager", "a tween needs a value to read and write (null pointer or empty function); "
-                         "none was created");
+    Warn("TweenManager",
+         "a tween needs a value to read and write (null pointer or empty function); "
+         "none was created");
     return {};
   }
   const Slot slot = NewSlot(kind, duration);
@@ -184,8 +200,8 @@ Tween TweenManager::Create(TweenKind kind, TweenAccessor<T>& accessor, const flo
       cold.getterContext = accessor.Context();
       break;
     case TweenAccessor<T>::Mode::StdFunction: {
-      auto& setter =
-          cold.setterFunction.template emplace<std::function<void(T)>>(std::move(accessor.StdSetter()));
+      auto& setter = cold.setterFunction.template emplace<std::function<void(T)>>(
+          std::move(accessor.StdSetter()));
       hot.setterMode = AccessMode::StdFunction;
       hot.context = &setter;
       auto& getter =
@@ -247,8 +263,7 @@ Tween TweenManager::RotateTo(std::function<Vector3()> getter, std::function<void
   return RotateTo(TweenAccessor<Vector3>(std::move(getter), std::move(setter)), endEuler, duration);
 }
 
-Tween TweenManager::RotateTo(TweenAccessor<Vector3> eulerAngles, Vector3 endEuler,
-                             float duration) {
+Tween TweenManager::RotateTo(TweenAccessor<Vector3> eulerAngles, Vector3 endEuler, float duration) {
   float end[4] = {};
   TweenValue<Vector3>::Pack(endEuler, end);
   return Create(TweenKind::Rotation, eulerAngles, end, duration);
@@ -280,8 +295,8 @@ Sequence TweenManager::CreateSequence() {
 }
 
 void TweenManager::SetCapacity(int tweens, int sequences) {
-  const std::size_t slots =
-      static_cast<std::size_t>(std::max(0, tweens)) + static_cast<std::size_t>(std::max(0, sequences));
+  const std::size_t slots = static_cast<std::size_t>(std::max(0, tweens)) +
+                            static_cast<std::size_t>(std::max(0, sequences));
   m_Pool.Reserve(slots);
   m_Order.reserve(slots);
   m_PendingRelease.reserve(slots);
@@ -296,6 +311,11 @@ void TweenManager::Update(UpdatePass pass, float deltaTime, float unscaledDeltaT
     return;
   }
   BusyScope busy(*this);
+  // Cleared on every way out, so one failing callback cannot block all later updates.
+  struct UpdatingFlag {
+    bool& flag;
+    ~UpdatingFlag() { flag = false; }
+  } updating{m_Updating};
   m_Updating = true;
   const float scaled = Sanitized(deltaTime);
   const float unscaled = Sanitized(unscaledDeltaTime);
@@ -324,18 +344,19 @@ void TweenManager::Update(UpdatePass pass, float deltaTime, float unscaledDeltaT
           float u = position / hot.duration;
           if (hot.loopType == LoopType::Yoyo && (hot.completedLoops & 1) != 0) u = 1.0f - u;
           float eased = Easing::Evaluate(hot.ease, u, hot.overshoot, hot.period);
-          if (hot.loopType == LoopType::Incremental) eased += static_cast<float>(hot.completedLoops);
+          if (hot.loopType == LoopType::Incremental)
+            eased += static_cast<float>(hot.completedLoops);
           WriteFloat(hot, hot.start[0] + hot.change[0] * eased);
         } else {
           Render(slot);
         }
-        if ((flags & Flag::HasOnUpdate) != 0) Invoke(m_Pool.Cold(slot).onUpdate, PassFor(slot, true));
+        if ((flags & Flag::HasOnUpdate) != 0)
+          Invoke(m_Pool.Cold(slot).onUpdate, PassFor(slot, true));
         continue;
       }
     }
     AdvanceTopLevel(slot, dt);
   }
-  m_Updating = false;
 }
 
 void TweenManager::AdvanceTopLevel(Slot slot, float deltaTime) {
@@ -434,28 +455,47 @@ bool TweenManager::Startup(Slot slot, const Pass& pass) {
 void TweenManager::ReadCurrent(Slot slot, float* out) {
   const TweenCold& cold = m_Pool.Cold(slot);
   switch (Family(m_Pool.Hot(slot).kind)) {
-    case TweenKind::Float: ReadAs<float>(cold, out); break;
-    case TweenKind::Vector2: ReadAs<Vector2>(cold, out); break;
-    case TweenKind::Vector3: ReadAs<Vector3>(cold, out); break;
-    case TweenKind::Color: ReadAs<Color>(cold, out); break;
-    default: break;
+    case TweenKind::Float:
+      ReadAs<float>(cold, out);
+      break;
+    case TweenKind::Vector2:
+      ReadAs<Vector2>(cold, out);
+      break;
+    case TweenKind::Vector3:
+      ReadAs<Vector3>(cold, out);
+      break;
+    case TweenKind::Color:
+      ReadAs<Color>(cold, out);
+      break;
+    default:
+      break;
   }
 }
 
 void TweenManager::WriteValue(Slot slot, const float* value) {
   const TweenHot& hot = m_Pool.Hot(slot);
   switch (Family(hot.kind)) {
-    case TweenKind::Float: WriteAs<float>(hot, value); break;
-    case TweenKind::Vector2: WriteAs<Vector2>(hot, value); break;
-    case TweenKind::Vector3: WriteAs<Vector3>(hot, value); break;
-    case TweenKind::Color: WriteAs<Color>(hot, value); break;
-    default: break;
+    case TweenKind::Float:
+      WriteAs<float>(hot, value);
+      break;
+    case TweenKind::Vector2:
+      WriteAs<Vector2>(hot, value);
+      break;
+    case TweenKind::Vector3:
+      WriteAs<Vector3>(hot, value);
+      break;
+    case TweenKind::Color:
+      WriteAs<Color>(hot, value);
+      break;
+    default:
+      break;
   }
 }
 
 float TweenManager::EaseAt(Slot slot, float progress) {
   const TweenHot& hot = m_Pool.Hot(slot);
-  if (hot.ease != Ease::Custom) return Easing::Evaluate(hot.ease, progress, hot.overshoot, hot.period);
+  if (hot.ease != Ease::Custom)
+    return Easing::Evaluate(hot.ease, progress, hot.overshoot, hot.period);
   ReentrantFunction<float(float)>& curve = m_Pool.Cold(slot).customEase;
   return curve ? curve(progress) : progress;
 }
@@ -520,8 +560,8 @@ bool TweenManager::MoveSequence(Slot sequence, LoopCursor from, LoopCursor to, c
   const bool forward = to.completedLoops > from.completedLoops;
   const float legEnd = forward ? length : 0.0f;
   const float legEntry = forward ? 0.0f : length;
-  if (!Traverse(sequence, cold.sequenceLocal, SequenceLocal(sequence, {from.completedLoops, legEnd}),
-                legStart, pass)) {
+  if (!Traverse(sequence, cold.sequenceLocal,
+                SequenceLocal(sequence, {from.completedLoops, legEnd}), legStart, pass)) {
     return false;
   }
   if (forward && from.position < length && !legEnded()) return false;
@@ -554,7 +594,8 @@ bool TweenManager::Traverse(Slot sequence, float from, float to, bool includeFro
         const bool crossed =
             (item.start > from || (includeFrom && item.start == from)) && item.start <= to;
         if (crossed && pass.callbacks) {
-          std::function<void()>& callback = cold.itemCallbacks[static_cast<std::size_t>(item.callback)];
+          std::function<void()>& callback =
+              cold.itemCallbacks[static_cast<std::size_t>(item.callback)];
           if (callback) callback();
           if (!Intact(pass)) return false;
         }
@@ -569,7 +610,8 @@ bool TweenManager::Traverse(Slot sequence, float from, float to, bool includeFro
         const bool crossed =
             item.start >= to && (item.start < from || (includeFrom && item.start == from));
         if (crossed && pass.callbacks) {
-          std::function<void()>& callback = cold.itemCallbacks[static_cast<std::size_t>(item.callback)];
+          std::function<void()>& callback =
+              cold.itemCallbacks[static_cast<std::size_t>(item.callback)];
           if (callback) callback();
           if (!Intact(pass)) return false;
         }
@@ -602,9 +644,10 @@ bool TweenManager::SeekChild(Slot child, float time, bool backward, const Pass& 
   const bool wasComplete = (hot.flags & Flag::Complete) != 0;
   if (!starting && Same(from, target.cursor) && wasComplete == target.reachedEnd) return true;
   const bool forward = Later(target.cursor, from) || (target.reachedEnd && !wasComplete);
-  const int loopEnds = forward ? LoopEndsAt(target.cursor, hot.duration, hot.loops, target.reachedEnd) -
-                                     LoopEndsAt(from, hot.duration, hot.loops, wasComplete)
-                               : 0;
+  const int loopEnds = forward
+                           ? LoopEndsAt(target.cursor, hot.duration, hot.loops, target.reachedEnd) -
+                                 LoopEndsAt(from, hot.duration, hot.loops, wasComplete)
+                           : 0;
   if (hot.kind != TweenKind::Sequence && !TargetAlive(child)) {
     KillSlot(RootOf(child), true);
     return false;
@@ -639,8 +682,9 @@ TweenManager::Slot TweenManager::EditableSequence(const Sequence& s, const char*
   if (slot == kNoSlot) return kNoSlot;
   const TweenHot& hot = m_Pool.Hot(slot);
   if ((hot.flags & (Flag::Locked | Flag::Touched)) != 0) {
-    Warn(operation, "the sequence has started or is nested in another one; its layout can no "
-                    "longer change");
+    Warn(operation,
+         "the sequence has started or is nested in another one; its layout can no "
+         "longer change");
     return kNoSlot;
   }
   return slot;
@@ -692,10 +736,18 @@ void TweenManager::AddChild(const Sequence& s, Placement where, float time,
   const float length = FullDuration(slot);
   float start = 0.0f;
   switch (where) {
-    case Placement::Append: start = hot.duration; break;
-    case Placement::Prepend: ShiftLayout(sequence, length); break;
-    case Placement::Join: start = cold.lastTweenStart; break;
-    case Placement::At: start = Sanitized(time); break;
+    case Placement::Append:
+      start = hot.duration;
+      break;
+    case Placement::Prepend:
+      ShiftLayout(sequence, length);
+      break;
+    case Placement::Join:
+      start = cold.lastTweenStart;
+      break;
+    case Placement::At:
+      start = Sanitized(time);
+      break;
   }
   cold.items.push_back({start, start + length, slot, -1});
   hot.duration = std::max(hot.duration, start + length);
@@ -921,7 +973,9 @@ void TweenManager::SetCallbackOf(const TweenHandle& h, int which, std::function<
   if (slot == kNoSlot) return;
   TweenCold& cold = m_Pool.Cold(slot);
   switch (static_cast<TweenHandle::Callback>(which)) {
-    case TweenHandle::Callback::Start: cold.onStart.Set(std::move(callback)); break;
+    case TweenHandle::Callback::Start:
+      cold.onStart.Set(std::move(callback));
+      break;
     case TweenHandle::Callback::Update: {
       TweenHot& hot = m_Pool.Hot(slot);
       if (callback) {
@@ -932,9 +986,15 @@ void TweenManager::SetCallbackOf(const TweenHandle& h, int which, std::function<
       cold.onUpdate.Set(std::move(callback));
       break;
     }
-    case TweenHandle::Callback::StepComplete: cold.onStepComplete.Set(std::move(callback)); break;
-    case TweenHandle::Callback::Complete: cold.onComplete.Set(std::move(callback)); break;
-    case TweenHandle::Callback::Kill: cold.onKill.Set(std::move(callback)); break;
+    case TweenHandle::Callback::StepComplete:
+      cold.onStepComplete.Set(std::move(callback));
+      break;
+    case TweenHandle::Callback::Complete:
+      cold.onComplete.Set(std::move(callback));
+      break;
+    case TweenHandle::Callback::Kill:
+      cold.onKill.Set(std::move(callback));
+      break;
   }
 }
 
@@ -1090,7 +1150,8 @@ void TweenManager::GotoOf(const TweenHandle& h, float seconds, bool andPlay) {
   hot.flags &= ~Flag::Waiting;
   hot.delayElapsed = hot.delay;
   if ((hot.flags & Flag::Started) == 0 && !Startup(slot, pass)) return;
-  const auto step = TweenTimeline::At(std::isnan(seconds) ? 0.0f : seconds, hot.duration, hot.loops);
+  const auto step =
+      TweenTimeline::At(std::isnan(seconds) ? 0.0f : seconds, hot.duration, hot.loops);
   const bool wasComplete = (hot.flags & Flag::Complete) != 0;
   const LoopCursor from{hot.completedLoops, hot.position};
   if (hot.kind != TweenKind::Sequence && !TargetAlive(slot)) {

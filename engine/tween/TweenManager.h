@@ -1,5 +1,5 @@
 // The tweens of one world: creates tweens and sequences, advances them in the frame loop's
-// passes and kills them by handle, id, target or all at once.
+// passes and kills them by handle, id, target or all at once. Main thread only.
 //
 // Advancing: Update(pass, deltaTime, unscaledDeltaTime) moves every playing top-level tween of
 // that pass by deltaTime (the caller applies the time scale), or by unscaledDeltaTime for tweens
@@ -67,8 +67,8 @@ class TweenManager {
   // Jumps to endValue: with p the progress of the course and s the progress within the current
   // jump (jumpCount below 1 counts as 1), x and z move linearly with p, and
   // y = start.y + jumpPower * 4s(1 - s) + (end.y - start.y) * ease(p).
-  Tween Jump(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-             Vector3 endValue, float jumpPower, int jumpCount, float duration);
+  Tween Jump(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue,
+             float jumpPower, int jumpCount, float duration);
   Tween Jump(TweenAccessor<Vector3> position, Vector3 endValue, float jumpPower, int jumpCount,
              float duration);
 

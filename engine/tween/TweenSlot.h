@@ -35,21 +35,21 @@ using ErasedFunction = void (*)();
 inline constexpr std::uint32_t kNoSlot = 0xFFFFFFFFu;
 
 namespace TweenFlag {
-inline constexpr std::uint32_t Alive = 1u << 0;        // holds a tween that has not been killed
-inline constexpr std::uint32_t TopLevel = 1u << 1;     // advanced by the manager, not a sequence
-inline constexpr std::uint32_t Playing = 1u << 2;      // not paused
-inline constexpr std::uint32_t Started = 1u << 3;      // start values captured, OnStart raised
-inline constexpr std::uint32_t Waiting = 1u << 4;      // its delay is still running
-inline constexpr std::uint32_t Complete = 1u << 5;     // stands at the end of its last loop
-inline constexpr std::uint32_t Unscaled = 1u << 6;     // advanced by unscaled time
-inline constexpr std::uint32_t Relative = 1u << 7;     // end value is an offset from the start
-inline constexpr std::uint32_t AutoKill = 1u << 8;     // killed once complete
-inline constexpr std::uint32_t HasFrom = 1u << 9;      // start value given, not read
-inline constexpr std::uint32_t HasLiveness = 1u << 10; // target liveness is checked
-inline constexpr std::uint32_t HasOnUpdate = 1u << 11; // an update callback is set
-inline constexpr std::uint32_t Touched = 1u << 12;     // has been advanced or moved
-inline constexpr std::uint32_t Locked = 1u << 13;      // sequence layout frozen
-inline constexpr std::uint32_t LegStart = 1u << 14;    // next traversal includes its start point
+inline constexpr std::uint32_t Alive = 1u << 0;         // holds a tween that has not been killed
+inline constexpr std::uint32_t TopLevel = 1u << 1;      // advanced by the manager, not a sequence
+inline constexpr std::uint32_t Playing = 1u << 2;       // not paused
+inline constexpr std::uint32_t Started = 1u << 3;       // start values captured, OnStart raised
+inline constexpr std::uint32_t Waiting = 1u << 4;       // its delay is still running
+inline constexpr std::uint32_t Complete = 1u << 5;      // stands at the end of its last loop
+inline constexpr std::uint32_t Unscaled = 1u << 6;      // advanced by unscaled time
+inline constexpr std::uint32_t Relative = 1u << 7;      // end value is an offset from the start
+inline constexpr std::uint32_t AutoKill = 1u << 8;      // killed once complete
+inline constexpr std::uint32_t HasFrom = 1u << 9;       // start value given, not read
+inline constexpr std::uint32_t HasLiveness = 1u << 10;  // target liveness is checked
+inline constexpr std::uint32_t HasOnUpdate = 1u << 11;  // an update callback is set
+inline constexpr std::uint32_t Touched = 1u << 12;      // has been advanced or moved
+inline constexpr std::uint32_t Locked = 1u << 13;       // sequence layout frozen
+inline constexpr std::uint32_t LegStart = 1u << 14;     // next traversal includes its start point
 inline constexpr std::uint32_t HasId = 1u << 15;
 }  // namespace TweenFlag
 
@@ -83,8 +83,9 @@ struct SequenceItem {
   std::int32_t callback = -1;
 };
 
-using GetterFunction = std::variant<std::monostate, std::function<float()>, std::function<Vector2()>,
-                                    std::function<Vector3()>, std::function<Color()>>;
+using GetterFunction =
+    std::variant<std::monostate, std::function<float()>, std::function<Vector2()>,
+                 std::function<Vector3()>, std::function<Color()>>;
 using SetterFunction =
     std::variant<std::monostate, std::function<void(float)>, std::function<void(Vector2)>,
                  std::function<void(Vector3)>, std::function<void(Color)>>;

@@ -39,11 +39,11 @@ class SequenceTest : public ::testing::Test {
 
 TEST_F(SequenceTest, LayoutPlacesItemsAndLastsUntilTheLatestEnd) {
   Sequence s = m_Manager.CreateSequence();
-  s.Append(Linear(m_X, 10.0f, 1.0f))                      // [0.5, 1.5] once prepended
-      .AppendInterval(0.5f)                               // ends at 1.5 -> 2.0
-      .Join(Linear(m_Y, 4.0f, 0.5f))                      // joins the last tween: [0.5, 1.0]
-      .Insert(3.0f, Linear(m_X, 0.0f, 0.5f))              // [3.5, 4.0]
-      .InsertCallback(1.0f, Record("at 1"))               // 1.5
+  s.Append(Linear(m_X, 10.0f, 1.0f))          // [0.5, 1.5] once prepended
+      .AppendInterval(0.5f)                   // ends at 1.5 -> 2.0
+      .Join(Linear(m_Y, 4.0f, 0.5f))          // joins the last tween: [0.5, 1.0]
+      .Insert(3.0f, Linear(m_X, 0.0f, 0.5f))  // [3.5, 4.0]
+      .InsertCallback(1.0f, Record("at 1"))   // 1.5
       .PrependInterval(0.5f);
   EXPECT_FLOAT_EQ(s.Duration(), 4.0f);
   Step(m_Manager, 0.75f);
@@ -63,7 +63,9 @@ TEST_F(SequenceTest, LayoutPlacesItemsAndLastsUntilTheLatestEnd) {
 
 TEST_F(SequenceTest, PrependedTweensAndCallbacksComeFirst) {
   Sequence s = m_Manager.CreateSequence();
-  s.Append(Linear(m_X, 10.0f, 1.0f)).Prepend(Linear(m_Y, 2.0f, 0.5f)).PrependCallback(Record("first"));
+  s.Append(Linear(m_X, 10.0f, 1.0f))
+      .Prepend(Linear(m_Y, 2.0f, 0.5f))
+      .PrependCallback(Record("first"));
   EXPECT_FLOAT_EQ(s.Duration(), 1.5f);
   Step(m_Manager, 0.5f);
   EXPECT_FLOAT_EQ(m_Y, 2.0f);
@@ -145,7 +147,8 @@ TEST_F(SequenceTest, ItsEaseMapsTheWholeTimelineAndDefaultsToLinear) {
 TEST_F(SequenceTest, NestedTweensBelongToTheSequence) {
   int started = 0;
   int completed = 0;
-  Tween nested = Linear(m_X, 10.0f, 1.0f).OnStart([&] { ++started; }).OnComplete([&] { ++completed; });
+  Tween nested =
+      Linear(m_X, 10.0f, 1.0f).OnStart([&] { ++started; }).OnComplete([&] { ++completed; });
   Sequence s = m_Manager.CreateSequence();
   s.AppendInterval(0.5f).Append(nested).AppendInterval(0.5f).Pause();
   Step(m_Manager, 0.5f);
@@ -184,7 +187,9 @@ TEST_F(SequenceTest, SequencesNestWithTheirOwnLoops) {
 
 TEST_F(SequenceTest, ANestedSequenceRefiresItsCallbacksOnEveryLoopOfItsParent) {
   Sequence inner = m_Manager.CreateSequence();
-  inner.AppendCallback(Record("inner start")).Append(Linear(m_X, 10.0f, 0.5f)).AppendCallback(Record("inner end"));
+  inner.AppendCallback(Record("inner start"))
+      .Append(Linear(m_X, 10.0f, 0.5f))
+      .AppendCallback(Record("inner end"));
   Sequence outer = m_Manager.CreateSequence();
   outer.AppendInterval(0.25f).Append(inner).SetLoops(3);
   Step(m_Manager, 0.125f, 24);
@@ -236,7 +241,8 @@ TEST_F(SequenceTest, CompleteRunsTheRemainingCallbacksAndEndless) {
   Sequence endless = m_Manager.CreateSequence();
   endless.Append(Linear(m_Y, 10.0f, 1.0f)).SetLoops(-1).OnComplete(Record("never"));
   Step(m_Manager, 1.5f);
-  endless.Kill(true);
+  Tween general = endless;  // any handle can be kept as a Tween
+  general.Kill(true);
   EXPECT_FLOAT_EQ(m_Y, 5.0f);
   EXPECT_FALSE(endless.IsActive());
   EXPECT_EQ(m_Log.size(), 2u);

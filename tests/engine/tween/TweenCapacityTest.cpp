@@ -20,7 +20,8 @@ TEST(TweenCapacity, RunningPastTheCapacityGrowsAndKeepsEveryHandle) {
   std::vector<Tween> tweens;
   std::vector<Sequence> sequences;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    tweens.push_back(manager.To(&values[i], static_cast<float>(i), 1.0f).SetId(static_cast<int>(i)));
+    tweens.push_back(
+        manager.To(&values[i], static_cast<float>(i), 1.0f).SetId(static_cast<int>(i)));
   }
   for (std::size_t i = 0; i < nested.size(); ++i) {
     Sequence s = manager.CreateSequence();

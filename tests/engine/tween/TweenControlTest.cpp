@@ -53,7 +53,8 @@ TEST_F(TweenControl, GotoIncludesLoopsSkipsTheDelayAndClamps) {
     m_X = 0.0f;
     Tween t = Make(c.loops, c.type).SetAutoKill(false);
     t.Goto(c.seconds);
-    const std::string label = "Goto(" + std::to_string(c.seconds) + ") loops " + std::to_string(c.loops);
+    const std::string label =
+        "Goto(" + std::to_string(c.seconds) + ") loops " + std::to_string(c.loops);
     EXPECT_NEAR(m_X, c.x, 1e-5) << label;
     EXPECT_EQ(t.CompletedLoops(), c.completedLoops) << label;
     EXPECT_EQ(t.IsComplete(), c.complete) << label;
@@ -109,8 +110,8 @@ TEST_F(TweenControl, RewindAndRestartReplayFromTheCapturedStart) {
   int starts = 0;
   m_X = 2.0f;
   Tween t = Make().SetAutoKill(false).OnStart([&] { ++starts; });
-  Step(m_Manager, 0.5f);   // delay done, starts at x = 2
-  Step(m_Manager, 0.5f);   // x = 6
+  Step(m_Manager, 0.5f);  // delay done, starts at x = 2
+  Step(m_Manager, 0.5f);  // x = 6
   EXPECT_FLOAT_EQ(m_X, 6.0f);
   t.Rewind();
   EXPECT_FLOAT_EQ(m_X, 2.0f);
@@ -216,7 +217,9 @@ TEST_F(TweenControl, ZeroDurationCompletesOnTheFirstUpdate) {
 
 TEST_F(TweenControl, ALongFrameOverATinyEndlessLoopDoesNotStall) {
   int steps = 0;
-  m_Manager.To(&m_X, 10.0f, 1e-3f).SetEase(Ease::Linear).SetLoops(-1).OnStepComplete([&] { ++steps; });
+  m_Manager.To(&m_X, 10.0f, 1e-3f).SetEase(Ease::Linear).SetLoops(-1).OnStepComplete([&] {
+    ++steps;
+  });
   Step(m_Manager, 1.0005f);
   EXPECT_NEAR(steps, 1000, 1);
   EXPECT_NEAR(m_X, 5.0f, 0.5f);

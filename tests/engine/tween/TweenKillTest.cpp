@@ -119,7 +119,10 @@ TEST_F(TweenKill, KillingItselfFromAStepCompletionSkipsItsCompletion) {
   int completed = 0;
   int killed = 0;
   Tween self;
-  self = Linear(m_A).SetLoops(3).OnStepComplete([&] { self.Kill(); }).OnComplete([&] { ++completed; })
+  self = Linear(m_A)
+             .SetLoops(3)
+             .OnStepComplete([&] { self.Kill(); })
+             .OnComplete([&] { ++completed; })
              .OnKill([&] { ++killed; });
   Step(m_Manager, 5.0f);
   EXPECT_EQ(completed, 0);
@@ -198,7 +201,13 @@ TEST_F(TweenKill, ADeadTargetIsNeverReadAndTakesItsSequenceAlong) {
   bool alive = false;
   bool read = false;
   int sequenceCalls = 0;
-  Tween lone = m_Manager.To([&] { read = true; return 0.0f; }, [](float) {}, 1.0f, 1.0f)
+  Tween lone = m_Manager
+                   .To(
+                       [&] {
+                         read = true;
+                         return 0.0f;
+                       },
+                       [](float) {}, 1.0f, 1.0f)
                    .SetTarget(&alive, [&] { return alive; });
   Step(m_Manager, 0.1f);
   EXPECT_FALSE(read);

@@ -24,8 +24,7 @@ const LoopCase kLoopCases[] = {
     {"restart loops=3 delay=0.5 dur=1 Linear 0->10", LoopType::Restart, Ease::Linear, false},
     {"yoyo loops=3 delay=0.5 dur=1 Linear 0->10", LoopType::Yoyo, Ease::Linear, false},
     {"yoyo loops=3 delay=0.5 dur=1 OutQuad 0->10", LoopType::Yoyo, Ease::OutQuad, false},
-    {"incremental loops=3 delay=0.5 dur=1 Linear 0->10", LoopType::Incremental, Ease::Linear,
-     true},
+    {"incremental loops=3 delay=0.5 dur=1 Linear 0->10", LoopType::Incremental, Ease::Linear, true},
 };
 
 class TweenOracle : public ::testing::Test {
@@ -116,7 +115,8 @@ TEST_F(SequenceOracle, SteppedSequenceMatchesAndFiresItsCallbackOnce) {
     }
     ExpectSample(sample, "stepped");
   }
-  const std::vector<float> expected = Data()["sequence"]["callback_fired_at"].get<std::vector<float>>();
+  const std::vector<float> expected =
+      Data()["sequence"]["callback_fired_at"].get<std::vector<float>>();
   ASSERT_EQ(m_Fired.size(), expected.size());
   EXPECT_FLOAT_EQ(m_Fired[0], expected[0]);
   EXPECT_FALSE(s.IsActive());  // completed at 2.75 and auto-killed

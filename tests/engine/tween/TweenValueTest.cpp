@@ -48,7 +48,9 @@ TEST_F(TweenValues, RelativeEndIsAnOffsetFromTheStart) {
 
 TEST_F(TweenValues, IncrementalLoopsGrowVectorsToo) {
   Vector3 p{1.0f, 0.0f, 0.0f};
-  m_Manager.To(&p, Vector3{2.0f, 1.0f, 0.0f}, 1.0f).SetEase(Ease::Linear).SetLoops(3, LoopType::Incremental);
+  m_Manager.To(&p, Vector3{2.0f, 1.0f, 0.0f}, 1.0f)
+      .SetEase(Ease::Linear)
+      .SetLoops(3, LoopType::Incremental);
   Step(m_Manager, 2.5f);
   EXPECT_FLOAT_EQ(p.x, 3.5f);
   EXPECT_FLOAT_EQ(p.y, 2.5f);
@@ -102,10 +104,11 @@ TEST_F(TweenValues, EveryValueTypeThroughEveryAccessor) {
   } holder;
   Vector3 v3;
   float viaFunctions = 0.0f;
-  m_Manager.To(TweenAccessor<Vector2>([](void* c) { return static_cast<Holder*>(c)->v2; },
-                                      [](void* c, Vector2 v) { static_cast<Holder*>(c)->v2 = v; },
-                                      &holder),
-               Vector2{2.0f, -2.0f}, 1.0f)
+  m_Manager
+      .To(TweenAccessor<Vector2>([](void* c) { return static_cast<Holder*>(c)->v2; },
+                                 [](void* c, Vector2 v) { static_cast<Holder*>(c)->v2 = v; },
+                                 &holder),
+          Vector2{2.0f, -2.0f}, 1.0f)
       .SetEase(Ease::Linear);
   m_Manager.To([&] { return v3; }, [&](Vector3 v) { v3 = v; }, Vector3{1.0f, 2.0f, 3.0f}, 1.0f)
       .SetEase(Ease::Linear);
@@ -121,7 +124,8 @@ TEST_F(TweenValues, EveryValueTypeThroughEveryAccessor) {
 
 TEST_F(TweenValues, ATweenWithoutAWritableValueIsNeverCreated) {
   Tween t = m_Manager.To(static_cast<float*>(nullptr), 1.0f, 1.0f);
-  Tween u = m_Manager.To(std::function<float()>{}, [](float) {}, 1.0f, 1.0f);
+  Tween u = m_Manager.To(
+      std::function<float()>{}, [](float) {}, 1.0f, 1.0f);
   EXPECT_FALSE(t.IsActive());
   EXPECT_FALSE(u.IsActive());
   EXPECT_EQ(m_Manager.ActiveCount(), 0);
@@ -132,7 +136,7 @@ TEST(EulerAnglesDelta, TakesTheShortestTurn) {
   struct Case {
     float from, to, delta;
   };
-  const Case cases[] = {{350.0f, 10.0f, 20.0f},  {10.0f, 350.0f, -20.0f}, {0.0f, 180.0f, 180.0f},
+  const Case cases[] = {{350.0f, 10.0f, 20.0f},  {10.0f, 350.0f, -20.0f},   {0.0f, 180.0f, 180.0f},
                         {90.0f, -90.0f, 180.0f}, {-170.0f, 170.0f, -20.0f}, {720.0f, 45.0f, 45.0f},
                         {30.0f, 30.0f, 0.0f}};
   for (const Case& c : cases) {
@@ -163,10 +167,10 @@ TEST_F(TweenValues, JumpArcsOverALinearPath) {
   };
   // start (0, 1, 0) -> end (10, 3, 4), power 3.
   const Case cases[] = {
-      {Ease::Linear, 2, 0.25f, {2.5f, 1.0f + 3.0f + 0.5f, 1.0f}},   // top of the first jump
-      {Ease::Linear, 2, 0.5f, {5.0f, 1.0f + 0.0f + 1.0f, 2.0f}},    // between jumps
+      {Ease::Linear, 2, 0.25f, {2.5f, 1.0f + 3.0f + 0.5f, 1.0f}},  // top of the first jump
+      {Ease::Linear, 2, 0.5f, {5.0f, 1.0f + 0.0f + 1.0f, 2.0f}},   // between jumps
       {Ease::OutQuad, 2, 0.25f, {2.5f, 1.0f + 3.0f + 2.0f * 0.4375f, 1.0f}},
-      {Ease::Linear, 0, 0.5f, {5.0f, 1.0f + 3.0f + 1.0f, 2.0f}},    // below 1 jump counts as 1
+      {Ease::Linear, 0, 0.5f, {5.0f, 1.0f + 3.0f + 1.0f, 2.0f}},  // below 1 jump counts as 1
       {Ease::Linear, 2, 1.0f, {10.0f, 3.0f, 4.0f}},
   };
   for (const Case& c : cases) {
