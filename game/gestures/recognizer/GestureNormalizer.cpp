@@ -105,11 +105,12 @@ std::vector<Engine::Vector2> GestureNormalizer::NormalizeDistribution(
   std::vector<Engine::Vector2> samples;
   if (points.empty()) return samples;
   const std::size_t m = points.size();
-  std::vector<float> fraction(m);
-  fraction[0] = 0.0f;
-  for (std::size_t j = 1; j < m; ++j) fraction[j] = fraction[j - 1] + Distance(points[j - 1], points[j]);
-  const float total = fraction[m - 1];
-  for (std::size_t j = 0; j < m; ++j) fraction[j] = fraction[j] / total;
+  std::vector<float> fraction;
+  fraction.reserve(m);
+  fraction.push_back(0.0f);
+  for (std::size_t j = 1; j < m; ++j) fraction.push_back(fraction.back() + Distance(points[j - 1], points[j]));
+  const float total = fraction.back();
+  for (float& f : fraction) f = f / total;
 
   // With a finite, positive length the fractions rise from exactly 0 to exactly 1, so the first
   // segment holding t is also the first whose end reaches t, and it never moves backwards as t

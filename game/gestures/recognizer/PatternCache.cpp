@@ -27,8 +27,11 @@ bool SameLines(const GestureData& a, const GestureData& b) {
 }  // namespace
 
 bool PatternCache::Matches(const Entry& entry, const GesturePatternPtr& pattern) {
-  return entry.owner.lock() == pattern && entry.useLinesDirections == pattern->useLinesDirections &&
-         SameLines(entry.source, pattern->gesture);
+  const GesturePatternPtr owner = entry.owner.lock();
+  if (!owner || owner != pattern) return false;
+  const GesturePattern& current = *owner;
+  return entry.useLinesDirections == current.useLinesDirections &&
+         SameLines(entry.source, current.gesture);
 }
 
 std::shared_ptr<const PreparedPattern> PatternCache::Get(const GesturePatternPtr& pattern,
