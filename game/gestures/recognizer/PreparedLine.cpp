@@ -29,37 +29,48 @@ PreparedLine PreparedLine::Closed(const std::vector<Engine::Vector2>& points) {
   const std::size_t m = points.size();
   const std::size_t stored = 2 * m + kBlockPadding;
   auto at = [&](std::size_t r) { return points[r % m]; };
+  // Lays a per-point table out twice over (plus padding) so that reads at r + i need no modulo.
+  auto doubled = [&](const std::vector<float>& once) {
+    std::vector<float> table(stored);
+    for (std::size_t r = 0; r < stored; ++r) table[r] = once[r < m ? r : (r < 2 * m ? r - m : (r - 2 * m) % m)];
+    return table;
+  };
 
-  line.loopX.assign(stored, 0.0f);
-  line.loopY.assign(stored, 0.0f);
-  for (std::size_t r = 0; r < stored; ++r) {
-    line.loopX[r] = at(r).x;
-    line.loopY[r] = at(r).y;
+  std::vector<float> xs(m), ys(m);
+  for (std::size_t r = 0; r < m; ++r) {
+    xs[r] = points[r].x;
+    ys[r] = points[r].y;
   }
+  line.loopX = doubled(xs);
+  line.loopY = doubled(ys);
 
+  // Ten-point chords serve both the curvature and the shortest direction span: the 0..360
+  // direction is the signed one turned by a full circle when negative, the same bits either way.
   std::vector<float> chord(m);
   for (std::size_t r = 0; r < m; ++r) {
-    const Engine::Vector2 from = at(r);
+    const Engine::Vector2 from = points[r];
     const Engine::Vector2 to = at(r + LineProfiles::kReach);
     chord[r] = LineProfiles::DirectionDegrees(to.x - from.x, to.y - from.y);
   }
-  line.loopCurvature.assign(stored, 0.0f);
-  for (std::size_t r = 0; r < stored; ++r) {
-    const std::size_t here = r % m;
-    const std::size_t before = (here + m - LineProfiles::kReach % m) % m;
-    line.loopCurvature[r] = LineProfiles::DeltaAngle(chord[before], chord[here]);
+  std::vector<float> turn(m);
+  for (std::size_t r = 0; r < m; ++r) {
+    const std::size_t before = (r + m - LineProfiles::kReach % m) % m;
+    turn[r] = LineProfiles::DeltaAngle(chord[before], chord[r]);
   }
+  line.loopCurvature = doubled(turn);
 
+  std::vector<float> once(m);
   for (int span = kMinSpan; span <= kMaxSpan; ++span) {
-    std::vector<float>& table = line.loopDirections[static_cast<std::size_t>(span - kMinSpan)];
-    table.assign(stored, 0.0f);
-    std::vector<float> once(m);
     for (std::size_t r = 0; r < m; ++r) {
-      const Engine::Vector2 from = at(r);
-      const Engine::Vector2 to = at(r + static_cast<std::size_t>(span));
-      once[r] = LineProfiles::PositiveDirectionDegrees(to.x - from.x, to.y - from.y);
+      if (span == LineProfiles::kReach) {
+        once[r] = chord[r] < 0.0f ? chord[r] + 360.0f : chord[r];
+      } else {
+        const Engine::Vector2 from = points[r];
+        const Engine::Vector2 to = at(r + static_cast<std::size_t>(span));
+        once[r] = LineProfiles::PositiveDirectionDegrees(to.x - from.x, to.y - from.y);
+      }
     }
-    for (std::size_t r = 0; r < stored; ++r) table[r] = once[r % m];
+    line.loopDirections[static_cast<std::size_t>(span - kMinSpan)] = doubled(once);
   }
   return line;
 }
