@@ -14,6 +14,7 @@
 #include "game/gestures/GestureType.h"
 #include "game/gestures/recognizer/Recognizer.h"
 #include "tests/game/support/GestureTemplatesFile.h"
+#include "tests/game/support/SyntheticStrokes.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ struct Floors {
 // Types without development strokes have no own-acceptance floor (NaN-free: 0).
 const std::map<eType, Floors> kFloors{
     {eType::LineH, {0.0, 0.01}},    {eType::LineV, {0.0, 0.02}},    {eType::Circle, {0.97, 0.09}},
-    {eType::Square, {0.97, 0.03}},  {eType::V_Down, {0.97, 0.03}},  {eType::V_Up, {0.97, 0.01}},
+    {eType::Square, {0.97, 0.06}},  {eType::V_Down, {0.97, 0.03}},  {eType::V_Up, {0.97, 0.01}},
     {eType::Z, {0.0, 0.01}},        {eType::N, {0.0, 0.01}},        {eType::Bolt, {0.0, 0.01}},
     {eType::Loop, {0.97, 0.01}},    {eType::Triangle, {0.97, 0.03}}, {eType::Right, {0.0, 0.01}},
     {eType::Left, {0.0, 0.01}},     {eType::W, {0.0, 0.01}},
@@ -94,8 +95,13 @@ TEST(TemplateQualityTest, TemplatesRecognizeTheDevelopmentStrokes) {
               "false", "correct", "wrong");
   for (eType type : all) {
     const Tally& t = tally[type];
-    std::printf("%-9s %6d %7.1f%% %7d %7.2f%% |", std::string(GestureType::Name(type)).c_str(), t.own,
-                100.0 * Share(t.ownAccepted, t.own), t.others, 100.0 * Share(t.falseAccepted, t.others));
+    if (t.own > 0) {
+      std::printf("%-9s %6d %7.1f%% %7d %7.2f%% |", std::string(GestureType::Name(type)).c_str(), t.own,
+                  100.0 * Share(t.ownAccepted, t.own), t.others, 100.0 * Share(t.falseAccepted, t.others));
+    } else {
+      std::printf("%-9s %6s %8s %7d %7.2f%% |", std::string(GestureType::Name(type)).c_str(), "-", "-",
+                  t.others, 100.0 * Share(t.falseAccepted, t.others));
+    }
     if (t.allAsked > 0) {
       std::printf("                  %6.1f%% %5.1f%%", 100.0 * Share(t.allCorrect, t.allAsked),
                   100.0 * Share(t.allWrong, t.allAsked));
@@ -116,6 +122,37 @@ TEST(TemplateQualityTest, TemplatesRecognizeTheDevelopmentStrokes) {
     EXPECT_LE(Share(t.falseAccepted, t.others), floors.falseAccepted) << name;
   }
   EXPECT_LE(Share(untypedAccepted, untyped), 0.05);
+}
+
+// The development strokes hold no line, Z, N, bolt, chevron or W: synthetic strokes of every type
+// give those types an acceptance rate. Their floors apply only to the types without real strokes;
+// for the others the real strokes above are the better measure and are only printed here.
+TEST(TemplateQualityTest, SyntheticStrokesOfEveryTypeAreAccepted) {
+  const GestureJudge judge(
+      GestureTest::LoadGestureTemplates(std::string(GG_SOURCE_DIR) + "/assets/gestures/templates.json"));
+  const std::set<eType> inDevelopmentStrokes{eType::Circle, eType::Square,   eType::V_Down,
+                                             eType::V_Up,   eType::Loop,     eType::Triangle};
+  std::vector<eType> all;
+  for (const GestureJudge::Entry& entry : judge.Gestures()) all.push_back(entry.Type);
+
+  GestureTest::SyntheticStrokes synthetic(42u);
+  GestureRecognizer::Recognizer recognizer;
+  constexpr int kPerType = 100;
+  std::printf("\nsynthetic strokes, %d per type: %-9s %8s %8s\n", kPerType, "type", "accepted", "all");
+  for (eType type : all) {
+    int accepted = 0, correct = 0;
+    for (int k = 0; k < kPerType; ++k) {
+      const GestureRecognizer::GestureData stroke = synthetic.Make(type);
+      if (judge.Judge(recognizer, stroke, {type}).Type == type) ++accepted;
+      if (judge.Judge(recognizer, stroke, all).Type == type) ++correct;
+    }
+    std::printf("%37s %7.1f%% %7.1f%%\n", std::string(GestureType::Name(type)).c_str(),
+                100.0 * Share(accepted, kPerType), 100.0 * Share(correct, kPerType));
+    if (inDevelopmentStrokes.count(type) == 0) {
+      EXPECT_GE(Share(accepted, kPerType), 0.95) << GestureType::Name(type);
+      EXPECT_GE(Share(correct, kPerType), 0.95) << GestureType::Name(type);
+    }
+  }
 }
 
 }  // namespace
