@@ -24,13 +24,14 @@ struct Workload {
 const Workload& Load() {
   static const Workload workload = [] {
     Workload w;
-    for (const auto& entry :
-         GestureTest::LoadGestureTemplates(std::string(GG_SOURCE_DIR) + "/assets/gestures/templates.json")) {
+    for (const auto& entry : GestureTest::LoadGestureTemplates(std::string(GG_SOURCE_DIR) +
+                                                               "/assets/gestures/templates.json")) {
       w.patterns.insert(w.patterns.end(), entry.Patterns.begin(), entry.Patterns.end());
     }
     // One stroke of every shape in the development set, taken from one subject and speed.
     std::map<std::string, bool> seen;
-    for (const auto& s : GestureTest::LoadDevStrokes(std::string(GG_TEST_DATA_DIR) + "/dev-unistrokes.jsonl")) {
+    for (const auto& s :
+         GestureTest::LoadDevStrokes(std::string(GG_TEST_DATA_DIR) + "/dev-unistrokes.jsonl")) {
       if (seen[s.label]) continue;
       seen[s.label] = true;
       w.strokes.push_back(s.stroke);
@@ -42,7 +43,8 @@ const Workload& Load() {
       const auto game = recognizer.Recognize(stroke, true);
       const auto ref = ReferenceRecognizer::Recognize(stroke, w.patterns, true, 1);
       if (game.gesture != ref.gesture || game.score.positionDistance != ref.score.position ||
-          game.score.curvatureDistance != ref.score.curvature || game.score.angleDistance != ref.score.angle) {
+          game.score.curvatureDistance != ref.score.curvature ||
+          game.score.angleDistance != ref.score.angle) {
         std::fprintf(stderr, "game and reference recognizers disagree\n");
         std::abort();
       }
@@ -56,7 +58,8 @@ void BM_Reference(benchmark::State& state) {
   const Workload& w = Load();
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ReferenceRecognizer::Recognize(w.strokes[i++ % w.strokes.size()], w.patterns, true, 1));
+    benchmark::DoNotOptimize(
+        ReferenceRecognizer::Recognize(w.strokes[i++ % w.strokes.size()], w.patterns, true, 1));
   }
 }
 
@@ -90,7 +93,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) m_Times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration)
+        m_Times[run.benchmark_name()] = run.GetAdjustedRealTime();
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -108,14 +112,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   const Workload& w = Load();
-  std::printf("catalogue: %zu templates; %zu strokes, one per shape\n", w.patterns.size(), w.strokes.size());
+  std::printf("catalogue: %zu templates; %zu strokes, one per shape\n", w.patterns.size(),
+              w.strokes.size());
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double reference = reporter.Time("BM_Reference/min_time:2.000");
   const double cold = reporter.Time("BM_GameCold/min_time:1.000");
   const double warm = reporter.Time("BM_GameWarm/min_time:1.000");
   if (reference > 0 && cold > 0 && warm > 0) {
-    std::printf("speed-up over the reference: cold %.1fx, warm %.1fx\n", reference / cold, reference / warm);
+    std::printf("speed-up over the reference: cold %.1fx, warm %.1fx\n", reference / cold,
+                reference / warm);
   }
   benchmark::Shutdown();
   return 0;

@@ -45,7 +45,8 @@ std::vector<GesturePatternPtr> GestureJudge::GetPatterns(const std::vector<eType
   return patterns;
 }
 
-GestureJudge::Verdict GestureJudge::Decide(const GestureRecognizer::RecognitionResult& i_Result) const {
+GestureJudge::Verdict GestureJudge::Decide(
+    const GestureRecognizer::RecognitionResult& i_Result) const {
   return Decide(*m_Gestures, i_Result);
 }
 

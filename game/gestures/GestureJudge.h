@@ -72,16 +72,19 @@ class GestureJudge {
   const Entry* GetGesture(const GestureRecognizer::GesturePattern& i_Pattern) const;
   // For each type in order, all templates of its entry (a type listed twice gives its templates
   // twice; a type without an entry gives nothing).
-  std::vector<GestureRecognizer::GesturePatternPtr> GetPatterns(const std::vector<eType>& i_Types) const;
+  std::vector<GestureRecognizer::GesturePatternPtr> GetPatterns(
+      const std::vector<eType>& i_Types) const;
 
   // The verdict on a recognition result.
   Verdict Decide(const GestureRecognizer::RecognitionResult& i_Result) const;
 
   // Clears the recognizer's templates, loads those of the accepted types and recognizes the raw
   // stroke with scale normalization, here and now.
-  Verdict Judge(GestureRecognizer::Recognizer& i_Recognizer, const GestureRecognizer::GestureData& i_Stroke,
+  Verdict Judge(GestureRecognizer::Recognizer& i_Recognizer,
+                const GestureRecognizer::GestureData& i_Stroke,
                 const std::vector<eType>& i_Accepted) const;
-  // The same, on a worker thread; the recognizer's list may be refilled at once for the next stroke.
+  // The same, on a worker thread; the recognizer's list may be refilled at once for the next
+  // stroke.
   Pending JudgeAsync(GestureRecognizer::Recognizer& i_Recognizer,
                      const GestureRecognizer::GestureData& i_Stroke,
                      const std::vector<eType>& i_Accepted) const;
@@ -89,7 +92,8 @@ class GestureJudge {
  private:
   static Verdict Decide(const std::vector<Entry>& i_Gestures,
                         const GestureRecognizer::RecognitionResult& i_Result);
-  void Load(GestureRecognizer::Recognizer& i_Recognizer, const std::vector<eType>& i_Accepted) const;
+  void Load(GestureRecognizer::Recognizer& i_Recognizer,
+            const std::vector<eType>& i_Accepted) const;
 
   std::shared_ptr<const std::vector<Entry>> m_Gestures;
 };

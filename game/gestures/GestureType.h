@@ -12,7 +12,7 @@ namespace ZR::Game::Data {
 
 struct GestureType {
   enum class eType : int32_t {
-    None = 999,  // no gesture (a rejected stroke, no previous sign); not -1
+    None = 999,     // no gesture (a rejected stroke, no previous sign); not -1
     Universal = 0,  // a wildcard the running and climbing mini-games accept for any sign
     LineH = 1,
     LineV = 2,
@@ -32,9 +32,9 @@ struct GestureType {
 
   // Every member, None first, then in value order.
   static constexpr std::array<eType, 16> All{
-      eType::None, eType::Universal, eType::LineH, eType::LineV,    eType::Circle, eType::Square,
-      eType::V_Down, eType::V_Up,    eType::Z,     eType::N,        eType::Bolt,   eType::Loop,
-      eType::Triangle, eType::Right, eType::Left,  eType::W};
+      eType::None,     eType::Universal, eType::LineH, eType::LineV, eType::Circle, eType::Square,
+      eType::V_Down,   eType::V_Up,      eType::Z,     eType::N,     eType::Bolt,   eType::Loop,
+      eType::Triangle, eType::Right,     eType::Left,  eType::W};
 
   // The member's name ("V_Down"); empty for a value that is no member.
   static std::string_view Name(eType type);

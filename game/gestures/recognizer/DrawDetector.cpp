@@ -13,9 +13,13 @@ float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 }  // namespace
 
-void DrawDetector::SetMinLines(int32_t i_Value) { m_MinLines = std::clamp(i_Value, 1, kMaxLineLimit); }
+void DrawDetector::SetMinLines(int32_t i_Value) {
+  m_MinLines = std::clamp(i_Value, 1, kMaxLineLimit);
+}
 
-void DrawDetector::SetMaxLines(int32_t i_Value) { m_MaxLines = std::clamp(i_Value, 1, kMaxLineLimit); }
+void DrawDetector::SetMaxLines(int32_t i_Value) {
+  m_MaxLines = std::clamp(i_Value, 1, kMaxLineLimit);
+}
 
 void DrawDetector::OnValidate() {
   if (m_MaxLines < m_MinLines) m_MaxLines = m_MinLines;
@@ -58,7 +62,8 @@ void DrawDetector::OnEndDrag(Engine::Vector2 i_Screen) {
   AppendPoint(i_Screen, true);
   UpdateLines();
   Attempt attempt;
-  if (Start(static_cast<int32_t>(data.lines.size()), attempt)) m_Attempts.push_back(std::move(attempt));
+  if (Start(static_cast<int32_t>(data.lines.size()), attempt))
+    m_Attempts.push_back(std::move(attempt));
 }
 
 bool DrawDetector::Start(int32_t i_Size, Attempt& o_Attempt) {
@@ -100,7 +105,8 @@ void DrawDetector::Update() {
     Attempt next;
     if (Start(attempt.size - 1, next)) running.push_back(std::move(next));
   }
-  for (Attempt& attempt : m_Attempts) running.push_back(std::move(attempt));  // started by a handler
+  for (Attempt& attempt : m_Attempts)
+    running.push_back(std::move(attempt));  // started by a handler
   m_Attempts = std::move(running);
 }
 

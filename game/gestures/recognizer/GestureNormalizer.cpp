@@ -108,7 +108,8 @@ std::vector<Engine::Vector2> GestureNormalizer::NormalizeDistribution(
   std::vector<float> fraction;
   fraction.reserve(m);
   fraction.push_back(0.0f);
-  for (std::size_t j = 1; j < m; ++j) fraction.push_back(fraction.back() + Distance(points[j - 1], points[j]));
+  for (std::size_t j = 1; j < m; ++j)
+    fraction.push_back(fraction.back() + Distance(points[j - 1], points[j]));
   const float total = fraction.back();
   for (float& f : fraction) f = f / total;
 

@@ -117,9 +117,9 @@ Score CircularWith(const PreparedLine& drawn, const PreparedLine& pattern) {
       const bool turning = i >= reach && i <= last - reach;
       const Lanes turnHere =
           turning ? Lanes::Load(&pattern.loopCurvature[static_cast<std::size_t>(r)]) : zero;
-      curvature = curvature +
-                  Lanes::Abs(Lanes::Set(drawn.curvature[static_cast<std::size_t>(i)]) - turnHere) /
-                      turn;
+      curvature =
+          curvature +
+          Lanes::Abs(Lanes::Set(drawn.curvature[static_cast<std::size_t>(i)]) - turnHere) / turn;
 
       // Direction at i: the chord from rotation point max(i - reach, 0) to min(i + reach, m).
       const int from = i - reach < 0 ? 0 : i - reach;

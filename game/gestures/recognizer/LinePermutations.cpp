@@ -7,7 +7,8 @@
 
 namespace GestureRecognizer {
 
-void LinePermutations::ForEach(int count, const std::function<void(const std::vector<int>&)>& visit) {
+void LinePermutations::ForEach(int count,
+                               const std::function<void(const std::vector<int>&)>& visit) {
   std::vector<int> order(static_cast<std::size_t>(count < 0 ? 0 : count));
   std::iota(order.begin(), order.end(), 0);
   Generate(order, 0, visit);

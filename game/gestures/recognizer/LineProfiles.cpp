@@ -47,8 +47,8 @@ std::vector<float> LineProfiles::CalcCurvature(const std::vector<Engine::Vector2
   // chord[j]: direction from point j to point j+10, for every j whose chord is used.
   std::vector<float> chord(count - kReach);
   for (std::size_t j = 0; j + kReach < count; ++j) {
-    chord[j] = DirectionDegrees(points[j + kReach].x - points[j].x,
-                                points[j + kReach].y - points[j].y);
+    chord[j] =
+        DirectionDegrees(points[j + kReach].x - points[j].x, points[j + kReach].y - points[j].y);
   }
   for (std::size_t i = kReach; i + kReach < count; ++i) {
     curvature[i] = DeltaAngle(chord[i - kReach], chord[i]);

@@ -15,9 +15,8 @@ bool SameLines(const GestureData& a, const GestureData& b) {
     const GestureLine& la = a.lines[i];
     const GestureLine& lb = b.lines[i];
     if (la.closedLine != lb.closedLine || la.points.size() != lb.points.size()) return false;
-    if (!la.points.empty() &&
-        std::memcmp(la.points.data(), lb.points.data(), la.points.size() * sizeof(la.points[0])) !=
-            0) {
+    if (!la.points.empty() && std::memcmp(la.points.data(), lb.points.data(),
+                                          la.points.size() * sizeof(la.points[0])) != 0) {
       return false;
     }
   }

@@ -32,7 +32,8 @@ PreparedLine PreparedLine::Closed(const std::vector<Engine::Vector2>& points) {
   // Lays a per-point table out twice over (plus padding) so that reads at r + i need no modulo.
   auto doubled = [&](const std::vector<float>& once) {
     std::vector<float> table(stored);
-    for (std::size_t r = 0; r < stored; ++r) table[r] = once[r < m ? r : (r < 2 * m ? r - m : (r - 2 * m) % m)];
+    for (std::size_t r = 0; r < stored; ++r)
+      table[r] = once[r < m ? r : (r < 2 * m ? r - m : (r - 2 * m) % m)];
     return table;
   };
 

@@ -110,20 +110,23 @@ RecognitionResult Recognizer::Search(const GestureData& data,
                                      bool normalizeScale, int32_t numberOfThreads,
                                      PatternCache& cache) {
   RecognitionResult result;
-  if (!GestureNormalizer::IsUsable(data) || data.lines.size() > static_cast<std::size_t>(kMaxLines)) {
+  if (!GestureNormalizer::IsUsable(data) ||
+      data.lines.size() > static_cast<std::size_t>(kMaxLines)) {
     return result;
   }
   std::vector<PreparedLine> drawn;
   try {
     const GestureData normalized = GestureNormalizer::NormalizeData(data, normalizeScale);
     drawn.reserve(normalized.lines.size());
-    for (const GestureLine& line : normalized.lines) drawn.push_back(PreparedLine::Open(line.points));
+    for (const GestureLine& line : normalized.lines)
+      drawn.push_back(PreparedLine::Open(line.points));
   } catch (const std::exception&) {
     return result;  // out of memory on an absurd stroke: nothing recognized
   }
 
   const std::int64_t count = static_cast<std::int64_t>(patterns.size());
-  const std::int64_t threads = std::min<std::int64_t>(std::max<std::int32_t>(numberOfThreads, 1), count);
+  const std::int64_t threads =
+      std::min<std::int64_t>(std::max<std::int32_t>(numberOfThreads, 1), count);
   if (threads == 0) return result;
 
   std::mutex mergeLock;

@@ -44,7 +44,8 @@ class Recognizer {
  private:
   static RecognitionResult Search(const GestureData& data,
                                   const std::vector<GesturePatternPtr>& patterns,
-                                  bool normalizeScale, int32_t numberOfThreads, PatternCache& cache);
+                                  bool normalizeScale, int32_t numberOfThreads,
+                                  PatternCache& cache);
 
   std::shared_ptr<PatternCache> m_Cache;
 };

@@ -36,7 +36,9 @@ struct Fixture {
     detector.recognizer = std::make_shared<Recognizer>();
     detector.recognizer->patterns = std::move(patterns);
     detector.SetMaxLines(3);
-    detector.OnRecognize = [this](const RecognitionResult& r) { seen.push_back(r.gesture ? r.gesture->id : ""); };
+    detector.OnRecognize = [this](const RecognitionResult& r) {
+      seen.push_back(r.gesture ? r.gesture->id : "");
+    };
   }
 };
 
@@ -53,7 +55,8 @@ TEST(DrawDetectorTest, LineLimitsAreClampedAndValidated) {
 }
 
 TEST(DrawDetectorTest, OldLinesMakeRoomByStrategy) {
-  for (auto strategy : {DrawDetector::RemoveStrategy::RemoveOld, DrawDetector::RemoveStrategy::ClearAll}) {
+  for (auto strategy :
+       {DrawDetector::RemoveStrategy::RemoveOld, DrawDetector::RemoveStrategy::ClearAll}) {
     DrawDetector detector;
     detector.SetMaxLines(2);
     detector.removeStrategy = strategy;
@@ -110,7 +113,8 @@ TEST(DrawDetectorTest, RetriesWithFewerLinesUntilAccepted) {
 TEST(DrawDetectorTest, AcceptsAScoreEqualToTheThreshold) {
   Fixture f({GestureTest::Pattern("vee", GestureTest::Stroke({{0, 100}, {50, 0}, {100, 100}}))});
   const Points drawn{{0, 90}, {45, 5}, {60, 30}, {100, 95}};
-  const float score = f.detector.recognizer->Recognize(GestureTest::Stroke(drawn), true).score.score();
+  const float score =
+      f.detector.recognizer->Recognize(GestureTest::Stroke(drawn), true).score.score();
   f.detector.scoreToAccept = score;
   Draw(f.detector, drawn);
   Settle(f.detector);

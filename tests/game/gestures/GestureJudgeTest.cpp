@@ -38,7 +38,8 @@ TEST(GestureTypeTest, ValuesAndNamesMatchTheCatalogue) {
   EXPECT_EQ(static_cast<int32_t>(eType::Universal), 0);
   EXPECT_EQ(static_cast<int32_t>(eType::V_Down), 5);
   EXPECT_EQ(static_cast<int32_t>(eType::W), 14);
-  for (eType type : GestureType::All) EXPECT_EQ(GestureType::FromName(GestureType::Name(type)), type);
+  for (eType type : GestureType::All)
+    EXPECT_EQ(GestureType::FromName(GestureType::Name(type)), type);
   EXPECT_FALSE(GestureType::FromName("v_down").has_value());
   EXPECT_TRUE(GestureType::Name(static_cast<eType>(15)).empty());
 }
@@ -58,8 +59,8 @@ TEST(GestureJudgeTest, TemplatesFollowTheAcceptedTypesInOrder) {
 TEST(GestureJudgeTest, TemplatesMapToTheirFirstEntryById) {
   const auto shared = Pattern("shared", Stroke(kBar));
   const auto lookalike = Pattern("shared", Stroke(kPost));  // another object, same id
-  const GestureJudge judge({Entry(eType::Z, {Pattern("z", Stroke(kVee))}), Entry(eType::LineH, {shared}),
-                            Entry(eType::LineV, {lookalike})});
+  const GestureJudge judge({Entry(eType::Z, {Pattern("z", Stroke(kVee))}),
+                            Entry(eType::LineH, {shared}), Entry(eType::LineV, {lookalike})});
   EXPECT_EQ(judge.GetGesture(*lookalike)->Type, eType::LineH);
   EXPECT_EQ(judge.GetGesture(*Pattern("unknown", Stroke(kBar))), nullptr);
   // Asking for LineV loads the look-alike, but the verdict names the entry that owns the id.
@@ -81,7 +82,8 @@ TEST(GestureJudgeTest, ScoreMustBeStrictlyAboveTheThreshold) {
   struct Case {
     float threshold;
     bool accepted;
-  } cases[] = {{score, false}, {std::nextafter(score, 0.0f), true}, {std::nextafter(score, 1.0f), false}};
+  } cases[] = {
+      {score, false}, {std::nextafter(score, 0.0f), true}, {std::nextafter(score, 1.0f), false}};
   for (const Case& c : cases) {
     const GestureJudge judge({Entry(eType::V_Down, {vee}, c.threshold)});
     const GestureJudge::Verdict verdict = judge.Judge(recognizer, Stroke(drawn), {eType::V_Down});
@@ -110,7 +112,8 @@ TEST(GestureJudgeTest, OnlyTheAcceptedTypesAreSearched) {
   // Scale does not matter: the raw stroke is normalized.
   Points tiny;
   for (const Engine::Vector2& p : kBar) tiny.push_back(p * 0.01f + Engine::Vector2(900, 20));
-  EXPECT_EQ(judge.Judge(recognizer, Stroke(tiny), {eType::LineH, eType::V_Down}).Type, eType::LineH);
+  EXPECT_EQ(judge.Judge(recognizer, Stroke(tiny), {eType::LineH, eType::V_Down}).Type,
+            eType::LineH);
   // A result that names no catalogue template gives no type.
   GestureRecognizer::RecognitionResult stray;
   stray.gesture = Pattern("stray", Stroke(kBar));

@@ -29,7 +29,9 @@ class Corpus {
   explicit Corpus(uint32_t seed) : m_Random(seed) {}
 
   int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_Random); }
-  float Float(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(m_Random); }
+  float Float(float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(m_Random);
+  }
   bool Chance(double p) { return std::bernoulli_distribution(p)(m_Random); }
 
   Points LinePoints(float scale) {
@@ -63,16 +65,21 @@ class Corpus {
 
   float Scale() {
     switch (Int(0, 9)) {
-      case 0: return 1e30f;
-      case 1: return 1e-30f;
-      case 2: return 1.0f;
-      default: return Float(10, 500);
+      case 0:
+        return 1e30f;
+      case 1:
+        return 1e-30f;
+      case 2:
+        return 1.0f;
+      default:
+        return Float(10, 500);
     }
   }
 
   GestureData Gesture(int lines, float scale) {
     GestureData data;
-    for (int i = 0; i < lines; ++i) data.lines.push_back(GestureTest::Line(LinePoints(scale), Chance(0.3)));
+    for (int i = 0; i < lines; ++i)
+      data.lines.push_back(GestureTest::Line(LinePoints(scale), Chance(0.3)));
     return data;
   }
 
@@ -81,10 +88,12 @@ class Corpus {
   // Rarely, a stroke the recognizer must refuse: non-finite or beyond the float range.
   void Spoil(GestureData& data) {
     if (!Chance(0.05) || data.lines.empty() || data.lines[0].points.empty()) return;
-    const float values[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                            -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::max()};
+    const float values[] = {
+        std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+        -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::max()};
     Points& points = data.lines[0].points;
-    points[static_cast<std::size_t>(Int(0, static_cast<int>(points.size()) - 1))].x = values[Int(0, 3)];
+    points[static_cast<std::size_t>(Int(0, static_cast<int>(points.size()) - 1))].x =
+        values[Int(0, 3)];
     if (Chance(0.3)) points.push_back({-std::numeric_limits<float>::max(), 0});
   }
 
@@ -96,8 +105,8 @@ class Corpus {
 
 bool SameFloat(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
-void ExpectSame(const RecognitionResult& game, const ReferenceRecognizer::Result& ref, bool exactTemplate,
-                const std::string& where) {
+void ExpectSame(const RecognitionResult& game, const ReferenceRecognizer::Result& ref,
+                bool exactTemplate, const std::string& where) {
   EXPECT_TRUE(SameFloat(game.score.score(), ReferenceRecognizer::ScoreOf(ref.score))) << where;
   if (game.gesture != ref.gesture && !exactTemplate) return;  // a tie between two workers
   EXPECT_EQ(game.gesture, ref.gesture) << where;
@@ -120,7 +129,8 @@ TEST(RecognizerPropertyTest, GameRecognizerIsBitIdenticalToTheReference) {
     for (int t = 0; t < count; ++t) {
       std::shared_ptr<GesturePattern> pattern;
       if (corpus.Chance(0.2) && !patterns.empty()) {
-        patterns.push_back(patterns[static_cast<std::size_t>(corpus.Int(0, static_cast<int>(patterns.size()) - 1))]);
+        patterns.push_back(patterns[static_cast<std::size_t>(
+            corpus.Int(0, static_cast<int>(patterns.size()) - 1))]);
         continue;
       }
       pattern = std::make_shared<GesturePattern>();
@@ -129,7 +139,8 @@ TEST(RecognizerPropertyTest, GameRecognizerIsBitIdenticalToTheReference) {
       // Closed lines cost the reference 101 rotations each: keep them to short lists.
       pattern->gesture = corpus.Chance(0.25) ? drawn : corpus.Gesture(patternLines, corpus.Scale());
       if (patternLines > 1) {
-        for (GestureLine& l : pattern->gesture.lines) l.closedLine = l.closedLine && corpus.Chance(0.3);
+        for (GestureLine& l : pattern->gesture.lines)
+          l.closedLine = l.closedLine && corpus.Chance(0.3);
       }
       pattern->useLinesOrder = corpus.Chance(0.5);
       pattern->useLinesDirections = corpus.Chance(0.5);
@@ -165,7 +176,8 @@ TEST(RecognizerPropertyTest, EveryTemplateScoresAsInTheReference) {
       Recognizer recognizer;
       recognizer.patterns = {pattern};
       const RecognitionResult game = recognizer.Recognize(drawn, normalizeScale);
-      const ReferenceRecognizer::Triple ref = ReferenceRecognizer::ScoreAgainst(drawn, *pattern, normalizeScale);
+      const ReferenceRecognizer::Triple ref =
+          ReferenceRecognizer::ScoreAgainst(drawn, *pattern, normalizeScale);
       if (ReferenceRecognizer::ScoreOf(ref) > 0.0f) {
         ASSERT_EQ(game.gesture, pattern) << c;
         EXPECT_EQ(game.score.positionDistance, ref.position) << c;

@@ -44,12 +44,9 @@ TEST(ScoreTest, ScoreFollowsTheWeightedDistances) {
     Score distances;
     float expected;
   } cases[] = {
-      {Score(0, 0, 0), 1.0f},
-      {Score(25, 0, 0), (4.0f * 0.5f + 1.0f + 1.0f) / 6.0f},
-      {Score(0, 50, 50), 4.0f / 6.0f},
-      {Score(50, 0, 0), 2.0f / 6.0f},
-      {Score(200, 200, 200), 0.0f},
-      {Score::MaxDistance, 0.0f},
+      {Score(0, 0, 0), 1.0f},          {Score(25, 0, 0), (4.0f * 0.5f + 1.0f + 1.0f) / 6.0f},
+      {Score(0, 50, 50), 4.0f / 6.0f}, {Score(50, 0, 0), 2.0f / 6.0f},
+      {Score(200, 200, 200), 0.0f},    {Score::MaxDistance, 0.0f},
   };
   for (const Case& c : cases) EXPECT_FLOAT_EQ(c.distances.score(), c.expected);
   Score s(1, 2, 3);
@@ -106,7 +103,8 @@ TEST(NormalizerTest, ClosedLineGetsItsClosingPointAndAspectIsKept) {
 }
 
 TEST(RecognizerTest, LineIdenticalToTheTemplateScoresOne) {
-  const RecognitionResult result = With({Pattern("ell", Stroke(kEll))}).Recognize(Stroke(kEll), true);
+  const RecognitionResult result =
+      With({Pattern("ell", Stroke(kEll))}).Recognize(Stroke(kEll), true);
   ASSERT_NE(result.gesture, nullptr);
   EXPECT_EQ(result.score.positionDistance, 0.0f);
   EXPECT_EQ(result.score.curvatureDistance, 0.0f);
@@ -117,7 +115,8 @@ TEST(RecognizerTest, LineIdenticalToTheTemplateScoresOne) {
 
 TEST(RecognizerTest, ReversedDrawingMatchesOnlyWhenDirectionsAreFree) {
   const Points backwards = Reversed(kEll);
-  const float strict = ScoreOf(backwards, Pattern("ell", Stroke(kEll), /*useLinesDirections=*/true));
+  const float strict =
+      ScoreOf(backwards, Pattern("ell", Stroke(kEll), /*useLinesDirections=*/true));
   const float free = ScoreOf(backwards, Pattern("ell", Stroke(kEll), /*useLinesDirections=*/false));
   const float forward = ScoreOf(kEll, Pattern("ell", Stroke(kEll), true));
   EXPECT_LT(strict, 0.7f);
@@ -222,7 +221,8 @@ TEST(RecognizerTest, BadInputIsRejectedCleanlyAndQuickly) {
       {"extent beyond float", Stroke({{-huge, 0}, {huge, 1}, {0, huge}})},
       {"eleven lines", GestureData{std::vector<GestureLine>(11, Line(kEll))}},
   };
-  Recognizer recognizer = With({Pattern("ell", Stroke(kEll)), Pattern("square", Gesture({Line(kSquare, true)}))});
+  Recognizer recognizer =
+      With({Pattern("ell", Stroke(kEll)), Pattern("square", Gesture({Line(kSquare, true)}))});
   for (const Case& c : cases) {
     const RecognitionResult result = recognizer.Recognize(c.drawn, true);
     EXPECT_EQ(result.gesture, nullptr) << c.name;

@@ -25,7 +25,8 @@ Points Wobble(std::mt19937& random, int count, bool loop) {
   for (int i = 0; i < count; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(count - 1);
     if (loop) {
-      points.emplace_back(100.0f * std::cos(t * 6.2831853f) + noise(random), 80.0f * std::sin(t * 6.2831853f) + noise(random));
+      points.emplace_back(100.0f * std::cos(t * 6.2831853f) + noise(random),
+                          80.0f * std::sin(t * 6.2831853f) + noise(random));
     } else {
       points.emplace_back(200.0f * t + noise(random), 60.0f * std::sin(t * 3.0f) + noise(random));
     }
@@ -37,9 +38,9 @@ std::vector<GesturePatternPtr> Templates(std::mt19937& random) {
   std::vector<GesturePatternPtr> patterns;
   for (int i = 0; i < 8; ++i) {
     const bool loop = i % 3 == 0;
-    patterns.push_back(GestureTest::Pattern("t" + std::to_string(i),
-                                            GestureTest::Gesture({Line(Wobble(random, 12, loop), loop)}),
-                                            i % 2 == 0));
+    patterns.push_back(GestureTest::Pattern(
+        "t" + std::to_string(i), GestureTest::Gesture({Line(Wobble(random, 12, loop), loop)}),
+        i % 2 == 0));
   }
   return patterns;
 }
@@ -97,7 +98,8 @@ TEST(RecognizerThreadTest, EqualBestsFromDifferentWorkersKeepOneOfThem) {
   std::mt19937 random(11);
   const GestureData shape = GestureTest::Gesture({Line(Wobble(random, 30, false))});
   std::vector<GesturePatternPtr> copies;
-  for (int i = 0; i < 4; ++i) copies.push_back(GestureTest::Pattern("copy" + std::to_string(i), shape));
+  for (int i = 0; i < 4; ++i)
+    copies.push_back(GestureTest::Pattern("copy" + std::to_string(i), shape));
   Recognizer recognizer;
   recognizer.patterns = copies;
   recognizer.numberOfThreads = 4;  // one template per worker
@@ -123,14 +125,17 @@ TEST(RecognizerThreadTest, DroppedJobsAndConcurrentJudgesAreSafe) {
   Recognizer recognizer;
   {
     // A stroke whose recognition is abandoned (the component was disabled) must not crash.
-    RecognitionJob dropped = recognizer.RecognizeAsync(GestureTest::Stroke(Wobble(random, 500, true)), true);
+    RecognitionJob dropped =
+        recognizer.RecognizeAsync(GestureTest::Stroke(Wobble(random, 500, true)), true);
   }
   std::vector<GestureJudge::Pending> pending;
   std::vector<GestureData> strokes;
-  const std::vector<std::vector<eType>> asks{{eType::Circle}, {eType::LineH}, {eType::Circle, eType::LineH}, {}};
+  const std::vector<std::vector<eType>> asks{
+      {eType::Circle}, {eType::LineH}, {eType::Circle, eType::LineH}, {}};
   for (int k = 0; k < 8; ++k) {
     strokes.push_back(GestureTest::Stroke(Wobble(random, 60, k % 2 == 0)));
-    pending.push_back(judge.JudgeAsync(recognizer, strokes.back(), asks[static_cast<std::size_t>(k) % asks.size()]));
+    pending.push_back(judge.JudgeAsync(recognizer, strokes.back(),
+                                       asks[static_cast<std::size_t>(k) % asks.size()]));
   }
   PollUntilDone(pending);
   for (std::size_t k = 0; k < pending.size(); ++k) {

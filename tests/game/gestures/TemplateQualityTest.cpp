@@ -23,30 +23,30 @@ using ZR::Game::Data::GestureType;
 using eType = GestureType::eType;
 
 struct Floors {
-  double ownAccepted;   // share of strokes of the type accepted when the game asks for it
-  double falseAccepted; // share of other strokes accepted when the game asks for the type alone
+  double ownAccepted;    // share of strokes of the type accepted when the game asks for it
+  double falseAccepted;  // share of other strokes accepted when the game asks for the type alone
 };
 
 // Types without development strokes have no own-acceptance floor (NaN-free: 0).
 const std::map<eType, Floors> kFloors{
-    {eType::LineH, {0.0, 0.01}},    {eType::LineV, {0.0, 0.02}},    {eType::Circle, {0.97, 0.09}},
-    {eType::Square, {0.97, 0.06}},  {eType::V_Down, {0.97, 0.03}},  {eType::V_Up, {0.97, 0.01}},
-    {eType::Z, {0.0, 0.01}},        {eType::N, {0.0, 0.01}},        {eType::Bolt, {0.0, 0.01}},
-    {eType::Loop, {0.97, 0.01}},    {eType::Triangle, {0.97, 0.03}}, {eType::Right, {0.0, 0.01}},
-    {eType::Left, {0.0, 0.01}},     {eType::W, {0.0, 0.01}},
+    {eType::LineH, {0.0, 0.01}},   {eType::LineV, {0.0, 0.02}},     {eType::Circle, {0.97, 0.09}},
+    {eType::Square, {0.97, 0.06}}, {eType::V_Down, {0.97, 0.03}},   {eType::V_Up, {0.97, 0.01}},
+    {eType::Z, {0.0, 0.01}},       {eType::N, {0.0, 0.01}},         {eType::Bolt, {0.0, 0.01}},
+    {eType::Loop, {0.97, 0.01}},   {eType::Triangle, {0.97, 0.03}}, {eType::Right, {0.0, 0.01}},
+    {eType::Left, {0.0, 0.01}},    {eType::W, {0.0, 0.01}},
 };
 
 struct Tally {
-  int own = 0, ownAccepted = 0;      // strokes of this type, asked alone
-  int others = 0, falseAccepted = 0; // strokes of other shapes, asked this type alone
+  int own = 0, ownAccepted = 0;                    // strokes of this type, asked alone
+  int others = 0, falseAccepted = 0;               // strokes of other shapes, asked this type alone
   int allAsked = 0, allCorrect = 0, allWrong = 0;  // strokes of this type, game asking for all
 };
 
 double Share(int part, int whole) { return whole == 0 ? 0.0 : static_cast<double>(part) / whole; }
 
 TEST(TemplateQualityTest, TemplatesRecognizeTheDevelopmentStrokes) {
-  const GestureJudge judge(
-      GestureTest::LoadGestureTemplates(std::string(GG_SOURCE_DIR) + "/assets/gestures/templates.json"));
+  const GestureJudge judge(GestureTest::LoadGestureTemplates(std::string(GG_SOURCE_DIR) +
+                                                             "/assets/gestures/templates.json"));
   const std::vector<GestureTest::DevStroke> strokes =
       GestureTest::LoadDevStrokes(std::string(GG_TEST_DATA_DIR) + "/dev-unistrokes.jsonl");
   ASSERT_FALSE(strokes.empty());
@@ -91,16 +91,17 @@ TEST(TemplateQualityTest, TemplatesRecognizeTheDevelopmentStrokes) {
     }
   }
 
-  std::printf("\n%-9s %6s %8s %7s %8s | all types asked: %7s %6s\n", "type", "own", "accepted", "others",
-              "false", "correct", "wrong");
+  std::printf("\n%-9s %6s %8s %7s %8s | all types asked: %7s %6s\n", "type", "own", "accepted",
+              "others", "false", "correct", "wrong");
   for (eType type : all) {
     const Tally& t = tally[type];
     if (t.own > 0) {
-      std::printf("%-9s %6d %7.1f%% %7d %7.2f%% |", std::string(GestureType::Name(type)).c_str(), t.own,
-                  100.0 * Share(t.ownAccepted, t.own), t.others, 100.0 * Share(t.falseAccepted, t.others));
+      std::printf("%-9s %6d %7.1f%% %7d %7.2f%% |", std::string(GestureType::Name(type)).c_str(),
+                  t.own, 100.0 * Share(t.ownAccepted, t.own), t.others,
+                  100.0 * Share(t.falseAccepted, t.others));
     } else {
-      std::printf("%-9s %6s %8s %7d %7.2f%% |", std::string(GestureType::Name(type)).c_str(), "-", "-",
-                  t.others, 100.0 * Share(t.falseAccepted, t.others));
+      std::printf("%-9s %6s %8s %7d %7.2f%% |", std::string(GestureType::Name(type)).c_str(), "-",
+                  "-", t.others, 100.0 * Share(t.falseAccepted, t.others));
     }
     if (t.allAsked > 0) {
       std::printf("                  %6.1f%% %5.1f%%", 100.0 * Share(t.allCorrect, t.allAsked),
@@ -108,8 +109,10 @@ TEST(TemplateQualityTest, TemplatesRecognizeTheDevelopmentStrokes) {
     }
     std::printf("\n");
   }
-  std::printf("shapes the game never asks for, accepted as some type when all are asked: %d of %d (%.1f%%)\n",
-              untypedAccepted, untyped, 100.0 * Share(untypedAccepted, untyped));
+  std::printf(
+      "shapes the game never asks for, accepted as some type when all are asked: %d of %d "
+      "(%.1f%%)\n",
+      untypedAccepted, untyped, 100.0 * Share(untypedAccepted, untyped));
 
   for (const auto& [type, floors] : kFloors) {
     const Tally& t = tally[type];
@@ -128,17 +131,18 @@ TEST(TemplateQualityTest, TemplatesRecognizeTheDevelopmentStrokes) {
 // give those types an acceptance rate. Their floors apply only to the types without real strokes;
 // for the others the real strokes above are the better measure and are only printed here.
 TEST(TemplateQualityTest, SyntheticStrokesOfEveryTypeAreAccepted) {
-  const GestureJudge judge(
-      GestureTest::LoadGestureTemplates(std::string(GG_SOURCE_DIR) + "/assets/gestures/templates.json"));
-  const std::set<eType> inDevelopmentStrokes{eType::Circle, eType::Square,   eType::V_Down,
-                                             eType::V_Up,   eType::Loop,     eType::Triangle};
+  const GestureJudge judge(GestureTest::LoadGestureTemplates(std::string(GG_SOURCE_DIR) +
+                                                             "/assets/gestures/templates.json"));
+  const std::set<eType> inDevelopmentStrokes{eType::Circle, eType::Square, eType::V_Down,
+                                             eType::V_Up,   eType::Loop,   eType::Triangle};
   std::vector<eType> all;
   for (const GestureJudge::Entry& entry : judge.Gestures()) all.push_back(entry.Type);
 
   GestureTest::SyntheticStrokes synthetic(42u);
   GestureRecognizer::Recognizer recognizer;
   constexpr int kPerType = 100;
-  std::printf("\nsynthetic strokes, %d per type: %-9s %8s %8s\n", kPerType, "type", "accepted", "all");
+  std::printf("\nsynthetic strokes, %d per type: %-9s %8s %8s\n", kPerType, "type", "accepted",
+              "all");
   for (eType type : all) {
     int accepted = 0, correct = 0;
     for (int k = 0; k < kPerType; ++k) {

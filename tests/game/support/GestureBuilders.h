@@ -21,13 +21,16 @@ inline GestureRecognizer::GestureLine Line(Points points, bool closed = false) {
   return line;
 }
 
-inline GestureRecognizer::GestureData Gesture(std::initializer_list<GestureRecognizer::GestureLine> lines) {
+inline GestureRecognizer::GestureData Gesture(
+    std::initializer_list<GestureRecognizer::GestureLine> lines) {
   GestureRecognizer::GestureData data;
   data.lines.assign(lines.begin(), lines.end());
   return data;
 }
 
-inline GestureRecognizer::GestureData Stroke(Points points) { return Gesture({Line(std::move(points))}); }
+inline GestureRecognizer::GestureData Stroke(Points points) {
+  return Gesture({Line(std::move(points))});
+}
 
 inline std::shared_ptr<GestureRecognizer::GesturePattern> Pattern(
     std::string id, GestureRecognizer::GestureData gesture, bool useLinesDirections = false,

@@ -19,7 +19,8 @@
 
 namespace GestureTest {
 
-inline std::vector<ZR::Game::Data::GestureJudge::Entry> LoadGestureTemplates(const std::string& path) {
+inline std::vector<ZR::Game::Data::GestureJudge::Entry> LoadGestureTemplates(
+    const std::string& path) {
   using ZR::Game::Data::GestureJudge;
   using ZR::Game::Data::GestureType;
   std::ifstream in(path);

@@ -173,7 +173,8 @@ GestureData NormalizeData(const GestureData& data, bool normalizeScale) {
   GestureData scaled = closed;
   if (normalizeScale) scaled = NormalizeScale(closed);
   GestureData result;
-  for (const GestureLine& line : scaled.lines) result.lines.push_back(NormalizeDistribution(line, kDetail));
+  for (const GestureLine& line : scaled.lines)
+    result.lines.push_back(NormalizeDistribution(line, kDetail));
   return result;
 }
 
@@ -200,8 +201,10 @@ std::vector<float> CalcCurvature(const std::vector<Vector2>& points) {
   int count = static_cast<int>(points.size());
   for (int i = 0; i < 10; ++i) curvature.push_back(0.0f);
   for (int i = 10; i <= count - 11; ++i) {
-    Vector2 arriving = points[static_cast<std::size_t>(i)] - points[static_cast<std::size_t>(i - 10)];
-    Vector2 leaving = points[static_cast<std::size_t>(i + 10)] - points[static_cast<std::size_t>(i)];
+    Vector2 arriving =
+        points[static_cast<std::size_t>(i)] - points[static_cast<std::size_t>(i - 10)];
+    Vector2 leaving =
+        points[static_cast<std::size_t>(i + 10)] - points[static_cast<std::size_t>(i)];
     curvature.push_back(ShortestSignedAngle(Atan2Degrees(arriving), Atan2Degrees(leaving)));
   }
   for (int i = 0; i < 10; ++i) curvature.push_back(0.0f);
@@ -265,7 +268,8 @@ Triple CalcScore(const std::vector<const GestureLine*>& gesture, const GestureDa
     Triple s = CalcListScore(gesture[i]->points, templateLine.points, templateLine.closedLine);
     if (!useLinesDirections) {
       std::vector<Vector2> reversed;
-      for (std::size_t j = templateLine.points.size(); j > 0; --j) reversed.push_back(templateLine.points[j - 1]);
+      for (std::size_t j = templateLine.points.size(); j > 0; --j)
+        reversed.push_back(templateLine.points[j - 1]);
       Triple r = CalcListScore(gesture[i]->points, reversed, templateLine.closedLine);
       if (GreaterOrEqual(r, s)) s = r;
     }
@@ -295,7 +299,8 @@ std::vector<std::vector<int>> GenPermutations(std::vector<int>& list, int k) {
   return result;
 }
 
-std::vector<const GestureLine*> MakePermutation(const GestureData& data, const std::vector<int>& order) {
+std::vector<const GestureLine*> MakePermutation(const GestureData& data,
+                                                const std::vector<int>& order) {
   std::vector<const GestureLine*> lines;
   for (int index : order) lines.push_back(&data.lines[static_cast<std::size_t>(index)]);
   return lines;
@@ -379,7 +384,8 @@ Result Recognize(const GestureData& data, const std::vector<GesturePatternPtr>& 
 }
 
 Triple ScoreAgainst(const GestureData& data, const GesturePattern& pattern, bool normalizeScale) {
-  if (!Usable(data) || !Usable(pattern.gesture) || data.lines.size() > kMaxLines) return MaxDistance();
+  if (!Usable(data) || !Usable(pattern.gesture) || data.lines.size() > kMaxLines)
+    return MaxDistance();
   GestureData normalized = NormalizeData(data, normalizeScale);
   GestureData normalizedPattern = NormalizeData(pattern.gesture, normalizeScale);
   std::vector<int> indices;
@@ -388,7 +394,8 @@ Triple ScoreAgainst(const GestureData& data, const GesturePattern& pattern, bool
   if (pattern.useLinesOrder) orders.resize(1);
   Triple best = MaxDistance();
   for (const std::vector<int>& order : orders) {
-    Triple score = CalcScore(MakePermutation(normalized, order), normalizedPattern, pattern.useLinesDirections);
+    Triple score = CalcScore(MakePermutation(normalized, order), normalizedPattern,
+                             pattern.useLinesDirections);
     if (Greater(score, best)) best = score;
   }
   return best;

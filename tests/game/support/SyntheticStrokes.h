@@ -30,7 +30,9 @@ class SyntheticStrokes {
   }
 
  private:
-  float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(m_Random); }
+  float Uniform(float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(m_Random);
+  }
   float Normal(float sigma) { return std::normal_distribution<float>(0.0f, sigma)(m_Random); }
   bool Coin() { return std::bernoulli_distribution(0.5)(m_Random); }
 
@@ -62,8 +64,10 @@ class SyntheticStrokes {
 
   Points Prototype(eType type) {
     switch (type) {
-      case eType::LineH: return Either({{0, 0.5f}, {1, 0.5f}});
-      case eType::LineV: return Either({{0.5f, 1}, {0.5f, 0}});
+      case eType::LineH:
+        return Either({{0, 0.5f}, {1, 0.5f}});
+      case eType::LineV:
+        return Either({{0.5f, 1}, {0.5f, 0}});
       case eType::Circle: {
         const float start = Uniform(0.0f, 6.2831853f);
         const float sweep = Uniform(5.9f, 6.7f) * (Coin() ? 1.0f : -1.0f);
@@ -74,25 +78,36 @@ class SyntheticStrokes {
         }
         return p;
       }
-      case eType::Square: return Closed({{0, 1}, {0, 0}, {1, 0}, {1, 1}});
-      case eType::Triangle: return Closed({{0.5f, 1}, {0, 0}, {1, 0}});
-      case eType::V_Down: return Either({{0, 1}, {0.5f, 0}, {1, 1}});
-      case eType::V_Up: return Either({{0, 0}, {0.5f, 1}, {1, 0}});
-      case eType::Z: return {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
-      case eType::N: return {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+      case eType::Square:
+        return Closed({{0, 1}, {0, 0}, {1, 0}, {1, 1}});
+      case eType::Triangle:
+        return Closed({{0.5f, 1}, {0, 0}, {1, 0}});
+      case eType::V_Down:
+        return Either({{0, 1}, {0.5f, 0}, {1, 1}});
+      case eType::V_Up:
+        return Either({{0, 0}, {0.5f, 1}, {1, 0}});
+      case eType::Z:
+        return {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+      case eType::N:
+        return {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
       case eType::Bolt: {
         const Points bolt{{0.6f, 1}, {0.15f, 0.45f}, {0.85f, 0.55f}, {0.4f, 0}};
         return Coin() ? Mirror(bolt) : bolt;
       }
       case eType::Loop: {
-        const Points loop{{0, 0.05f},    {0.3f, 0.1f},  {0.55f, 0.3f}, {0.65f, 0.55f}, {0.55f, 0.85f},
-                          {0.4f, 0.85f}, {0.33f, 0.6f}, {0.45f, 0.3f}, {0.7f, 0.1f},   {1, 0.05f}};
+        const Points loop{{0, 0.05f},     {0.3f, 0.1f},  {0.55f, 0.3f}, {0.65f, 0.55f},
+                          {0.55f, 0.85f}, {0.4f, 0.85f}, {0.33f, 0.6f}, {0.45f, 0.3f},
+                          {0.7f, 0.1f},   {1, 0.05f}};
         return Coin() ? Mirror(loop) : loop;
       }
-      case eType::Right: return Either({{0, 1}, {1, 0.5f}, {0, 0}});
-      case eType::Left: return Either({{1, 1}, {0, 0.5f}, {1, 0}});
-      case eType::W: return Either({{0, 1}, {0.25f, 0}, {0.5f, 0.75f}, {0.75f, 0}, {1, 1}});
-      default: return {{0, 0}};
+      case eType::Right:
+        return Either({{0, 1}, {1, 0.5f}, {0, 0}});
+      case eType::Left:
+        return Either({{1, 1}, {0, 0.5f}, {1, 0}});
+      case eType::W:
+        return Either({{0, 1}, {0.25f, 0}, {0.5f, 0.75f}, {0.75f, 0}, {1, 1}});
+      default:
+        return {{0, 0}};
     }
   }
 
@@ -104,7 +119,8 @@ class SyntheticStrokes {
     for (auto& v : p) {
       const Engine::Vector2 c(v.x - 0.5f, v.y - 0.5f);
       const Engine::Vector2 s(c.x * aspect, c.y / aspect);
-      v = Engine::Vector2(s.x * std::cos(angle) - s.y * std::sin(angle), s.x * std::sin(angle) + s.y * std::cos(angle));
+      v = Engine::Vector2(s.x * std::cos(angle) - s.y * std::sin(angle),
+                          s.x * std::sin(angle) + s.y * std::cos(angle));
     }
     // Fingers round corners off: one light pass of corner cutting on half the strokes.
     const int passes = smooth ? 0 : std::uniform_int_distribution<int>(0, 1)(m_Random);
