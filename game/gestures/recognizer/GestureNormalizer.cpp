@@ -1,5 +1,6 @@
 // Normalization of gestures and templates.
 #include "game/gestures/recognizer/GestureNormalizer.h"
+#include "game/gestures/recognizer/StrictFloat.h"
 
 #include <cmath>
 #include <cstddef>

@@ -3,6 +3,7 @@
 // sample order with the same operations as a single comparison, so the sums are bit-identical to
 // comparing each rotation on its own; only independent sums run side by side.
 #include "game/gestures/recognizer/LineComparer.h"
+#include "game/gestures/recognizer/StrictFloat.h"
 
 #include <array>
 #include <cmath>

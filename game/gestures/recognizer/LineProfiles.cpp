@@ -2,6 +2,7 @@
 // turn arriving at a point and for the turn leaving the point ten samples earlier: the same
 // vector, so the same bits, at half the trigonometry.
 #include "game/gestures/recognizer/LineProfiles.h"
+#include "game/gestures/recognizer/StrictFloat.h"
 
 #include <cmath>
 #include <cstddef>

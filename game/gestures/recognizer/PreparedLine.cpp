@@ -2,6 +2,7 @@
 // the same operations as the profile of the rotated loop would be, so the tables hold exactly
 // the bits a direct computation gives.
 #include "game/gestures/recognizer/PreparedLine.h"
+#include "game/gestures/recognizer/StrictFloat.h"
 
 #include <cstddef>
 

@@ -2,6 +2,7 @@
 // template list split into contiguous ranges, one worker each. Ties keep the earlier template
 // within a range, and between ranges whichever worker merged first.
 #include "game/gestures/recognizer/Recognizer.h"
+#include "game/gestures/recognizer/StrictFloat.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,7 @@
 // The score formula. Its float operations are kept in one fixed order because every comparison
 // of two matches, and so every tie, depends on the exact value.
 #include "game/gestures/recognizer/Score.h"
+#include "game/gestures/recognizer/StrictFloat.h"
 
 namespace GestureRecognizer {
 

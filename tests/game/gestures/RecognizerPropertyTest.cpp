@@ -118,7 +118,7 @@ void ExpectSame(const RecognitionResult& game, const ReferenceRecognizer::Result
 TEST(RecognizerPropertyTest, GameRecognizerIsBitIdenticalToTheReference) {
   Corpus corpus(20240611u);
   int matched = 0;
-  for (int c = 0; c < 400; ++c) {
+  for (int c = 0; c < 800; ++c) {
     const int lines = corpus.LineCount();
     const float scale = corpus.Scale();
     GestureData drawn = corpus.Gesture(lines, scale);
@@ -162,7 +162,7 @@ TEST(RecognizerPropertyTest, GameRecognizerIsBitIdenticalToTheReference) {
     if (game.gesture) ++matched;
   }
   // The corpus must exercise real matches, not only rejections.
-  EXPECT_GT(matched, 150);
+  EXPECT_GT(matched, 300);
 }
 
 TEST(RecognizerPropertyTest, EveryTemplateScoresAsInTheReference) {

@@ -2,6 +2,8 @@
 // is used, every template is normalized on every recognition: nothing is shared or cached.
 #include "tests/game/support/ReferenceRecognizer.h"
 
+#include "game/gestures/recognizer/StrictFloat.h"
+
 #include <cmath>
 #include <cstddef>
 #include <limits>
