@@ -1,10 +1,12 @@
-// The keys the game and its developer shortcuts read, as the front end and the autoplayer name them.
+// The keys the game and its developer shortcuts read, as the front end and autoplayer name them.
 #pragma once
 
 #include <cstddef>
 
 namespace Engine {
 
+// Grouped by kind, several to a line.
+// clang-format off
 enum class KeyCode {
   None,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -14,6 +16,7 @@ enum class KeyCode {
   UpArrow, DownArrow, LeftArrow, RightArrow,
   Count  // not a key: the number of key codes
 };
+// clang-format on
 
 constexpr size_t kKeyCodeCount = static_cast<size_t>(KeyCode::Count);
 

@@ -47,8 +47,9 @@ bool Application::OpenURL(const std::string& url) {
   bool acceptable = !url.empty() && url.front() != '-';
   for (unsigned char c : url) acceptable = acceptable && c >= 0x20 && c != 0x7F;
   if (!acceptable) {
-    Log::Warning("Application::OpenURL: refused an empty address, one with control characters, "
-                 "or one starting with '-'");
+    Log::Warning(
+        "Application::OpenURL: refused an empty address, one with control characters, "
+        "or one starting with '-'");
     return false;
   }
   if (s_UrlHandler) {

@@ -11,7 +11,14 @@
 
 namespace Engine {
 
-enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, WebGLPlayer };
+enum class RuntimePlatform {
+  LinuxPlayer,
+  WindowsPlayer,
+  OSXPlayer,
+  Android,
+  IPhonePlayer,
+  WebGLPlayer
+};
 
 class Application {
  public:

@@ -56,9 +56,8 @@ Matrix4x4 Camera::projectionMatrix() const {
 }
 
 Vector2 Camera::HalfExtentAt(float distance) const {
-  const float halfH = m_Orthographic
-                          ? m_OrthographicSize
-                          : distance * std::tan(m_FieldOfView * 0.5f * Mathf::Deg2Rad);
+  const float halfH = m_Orthographic ? m_OrthographicSize
+                                     : distance * std::tan(m_FieldOfView * 0.5f * Mathf::Deg2Rad);
   return {halfH * aspect(), halfH};
 }
 

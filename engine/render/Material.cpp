@@ -46,7 +46,8 @@ void Material::SetTextureOffset(const std::string& property, Vector2 offset) {
 }
 
 bool Material::HasProperty(const std::string& property) const {
-  return m_Colors.contains(property) || m_Floats.contains(property) || m_Textures.contains(property);
+  return m_Colors.contains(property) || m_Floats.contains(property) ||
+         m_Textures.contains(property);
 }
 
 }  // namespace Engine

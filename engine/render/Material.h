@@ -32,7 +32,9 @@ class Material {
   Color color() const { return GetColor(kColor); }
   void SetColor(Color color) { SetColor(kColor, color); }
   std::shared_ptr<const Texture> mainTexture() const { return GetTexture(kMainTex); }
-  void SetMainTexture(std::shared_ptr<const Texture> texture) { SetTexture(kMainTex, std::move(texture)); }
+  void SetMainTexture(std::shared_ptr<const Texture> texture) {
+    SetTexture(kMainTex, std::move(texture));
+  }
   Vector2 mainTextureScale() const { return GetTextureScale(kMainTex); }
   void SetMainTextureScale(Vector2 scale) { SetTextureScale(kMainTex, scale); }
   Vector2 mainTextureOffset() const { return GetTextureOffset(kMainTex); }

@@ -15,8 +15,8 @@ namespace Engine {
 struct Sprite {
   std::string name;
   std::shared_ptr<const Texture> texture;
-  Rect rect{};                      // the sprite's area of the texture, in pixels
-  Vector2 pivot{0.5f, 0.5f};        // a fraction of rect
+  Rect rect{};                // the sprite's area of the texture, in pixels
+  Vector2 pivot{0.5f, 0.5f};  // a fraction of rect
   float pixelsPerUnit = 100.0f;
 
   Sprite() = default;

@@ -99,8 +99,9 @@ void Canvas::DriveRoot(RectTransform& rt) const {
     const Transform& ct = camera->transform();
     position = ct.position() + ct.forward() * m_PlaneDistance;
     rotation = ct.rotation();
-    const float viewHeight = Vector3::Distance(camera->ViewportToWorldPoint({0.5f, 1.0f, m_PlaneDistance}),
-                                               camera->ViewportToWorldPoint({0.5f, 0.0f, m_PlaneDistance}));
+    const float viewHeight =
+        Vector3::Distance(camera->ViewportToWorldPoint({0.5f, 1.0f, m_PlaneDistance}),
+                          camera->ViewportToWorldPoint({0.5f, 0.0f, m_PlaneDistance}));
     worldScale = size.y != 0.0f ? viewHeight / size.y : 1.0f;
   } else {
     // Overlay: one world unit is one screen pixel.

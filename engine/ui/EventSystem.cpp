@@ -41,8 +41,9 @@ void EventSystem::OnDisable() {
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
   if (m_Selecting) {
-    Log::Warning("EventSystem: selection changed from a select or deselect handler; ignored. "
-                 "Change it after the handler returns (for example from Update).");
+    Log::Warning(
+        "EventSystem: selection changed from a select or deselect handler; ignored. "
+        "Change it after the handler returns (for example from Update).");
     return;
   }
   if (object == m_Selected.Get()) return;
@@ -79,9 +80,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
       r.graphic = graphic;
       r.camera = camera;
       r.screenPosition = screenPoint;
-      RectTransformUtility::ScreenPointToWorldPointInRectangle(graphic->rectTransform(),
-                                                               screenPoint, camera,
-                                                               r.worldPosition);
+      RectTransformUtility::ScreenPointToWorldPointInRectangle(
+          graphic->rectTransform(), screenPoint, camera, r.worldPosition);
       const Canvas* own = graphic->canvas();
       r.sortingOrder = own ? own->sortingOrder() : canvas->sortingOrder();
       r.depth = depth;
@@ -148,7 +148,8 @@ void EventSystem::Press() {
   if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
 
   const double now = Time::unscaledTimeAsDouble();
-  if (pressed != nullptr && pressed == m_LastPressed.Get() && now - p.clickTime < kMultiClickSeconds) {
+  if (pressed != nullptr && pressed == m_LastPressed.Get() &&
+      now - p.clickTime < kMultiClickSeconds) {
     ++p.clickCount;
   } else {
     p.clickCount = 1;
@@ -168,18 +169,21 @@ void EventSystem::Drag() {
   if (!p.dragging) {
     const float threshold = static_cast<float>(m_DragThreshold);
     if ((p.position - p.pressPosition).sqrMagnitude() < threshold * threshold) return;
-    ExecuteEvents::Execute<IBeginDragHandler>(drag, [&p](IBeginDragHandler& h) { h.OnBeginDrag(p); });
+    ExecuteEvents::Execute<IBeginDragHandler>(drag,
+                                              [&p](IBeginDragHandler& h) { h.OnBeginDrag(p); });
     p.dragging = true;
   }
   // A drag taken by another object than the pressed one ends the press: no click will follow.
   if (GameObject* pressed = p.pointerPress.Get(); pressed != nullptr && pressed != drag) {
-    ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&p](IPointerUpHandler& h) { h.OnPointerUp(p); });
+    ExecuteEvents::Execute<IPointerUpHandler>(pressed,
+                                              [&p](IPointerUpHandler& h) { h.OnPointerUp(p); });
     p.eligibleForClick = false;
     p.pointerPress = nullptr;
     p.rawPointerPress = nullptr;
   }
   if (p.pointerDrag) {
-    ExecuteEvents::Execute<IDragHandler>(p.pointerDrag.Get(), [&p](IDragHandler& h) { h.OnDrag(p); });
+    ExecuteEvents::Execute<IDragHandler>(p.pointerDrag.Get(),
+                                         [&p](IDragHandler& h) { h.OnDrag(p); });
   }
 }
 
@@ -187,7 +191,8 @@ void EventSystem::Release() {
   PointerEventData& p = m_Pointer;
   p.pointerCurrentRaycast = TopmostAt(p.position);
   if (GameObject* pressed = p.pointerPress.Get()) {
-    ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&p](IPointerUpHandler& h) { h.OnPointerUp(p); });
+    ExecuteEvents::Execute<IPointerUpHandler>(pressed,
+                                              [&p](IPointerUpHandler& h) { h.OnPointerUp(p); });
   }
   // Handlers may have destroyed or deactivated objects: read everything again through handles.
   GameObject* under = p.pointerCurrentRaycast.gameObject.Get();
@@ -211,7 +216,8 @@ void EventSystem::Cancel() {
   // No raycast and no click: the press did not end by a release the system saw.
   PointerEventData& p = m_Pointer;
   if (GameObject* pressed = p.pointerPress.Get()) {
-    ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&p](IPointerUpHandler& h) { h.OnPointerUp(p); });
+    ExecuteEvents::Execute<IPointerUpHandler>(pressed,
+                                              [&p](IPointerUpHandler& h) { h.OnPointerUp(p); });
   }
   if (GameObject* drag = p.pointerDrag.Get(); drag != nullptr && p.dragging) {
     ExecuteEvents::Execute<IEndDragHandler>(drag, [&p](IEndDragHandler& h) { h.OnEndDrag(p); });

@@ -38,7 +38,8 @@ class ExecuteEvents {
     if (object == nullptr || !object->activeInHierarchy()) return false;
     std::vector<Ref<Component>> targets;
     for (const auto& c : object->components()) {
-      if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get()) != nullptr) targets.emplace_back(c.get());
+      if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get()) != nullptr)
+        targets.emplace_back(c.get());
     }
     for (const Ref<Component>& target : targets) {
       Component* c = target.Get();

@@ -25,7 +25,8 @@ Canvas* Graphic::canvas() const { return Canvas::Of(gameObject()); }
 
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
   if (!isActiveAndEnabled() || !m_RaycastTarget) return false;
-  if (!RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint, eventCamera)) {
+  if (!RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint,
+                                                          eventCamera)) {
     return false;
   }
   return CanvasGroup::BlocksRaycasts(gameObject());

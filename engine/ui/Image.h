@@ -18,7 +18,9 @@ class Image final : public Graphic {
   const std::shared_ptr<const Sprite>& sprite() const { return m_Sprite; }
   void SetSprite(std::shared_ptr<const Sprite> sprite);
   // The texture drawn: the sprite's, or null for a plain coloured rectangle.
-  std::shared_ptr<const Texture> mainTexture() const { return m_Sprite ? m_Sprite->texture : nullptr; }
+  std::shared_ptr<const Texture> mainTexture() const {
+    return m_Sprite ? m_Sprite->texture : nullptr;
+  }
 
   Type type() const { return m_Type; }
   void SetType(Type type);

@@ -16,11 +16,11 @@ class Graphic;
 struct RaycastResult {
   Ref<GameObject> gameObject;
   Ref<Graphic> graphic;
-  Ref<Camera> camera;          // null for an overlay canvas
+  Ref<Camera> camera;  // null for an overlay canvas
   Vector2 screenPosition{};
   Vector3 worldPosition{};
   int sortingOrder = 0;
-  int depth = 0;               // drawing order: larger is drawn later, on top
+  int depth = 0;  // drawing order: larger is drawn later, on top
 
   bool isValid() const { return static_cast<bool>(gameObject); }
 };
@@ -28,13 +28,13 @@ struct RaycastResult {
 struct PointerEventData {
   int pointerId = 0;  // 0 is the primary pointer (finger or left mouse button)
   Vector2 position{};
-  Vector2 delta{};          // movement since the previous frame
-  Vector2 pressPosition{};  // where the current press began
+  Vector2 delta{};                      // movement since the previous frame
+  Vector2 pressPosition{};              // where the current press began
   RaycastResult pointerCurrentRaycast;  // what was under the pointer at the last press or release
   RaycastResult pointerPressRaycast;    // what was under the pointer when it was pressed
-  Ref<GameObject> pointerPress;     // the object that took the press (a press or click handler)
-  Ref<GameObject> rawPointerPress;  // the raycast target that was pressed
-  Ref<GameObject> pointerDrag;      // the object that takes drag events for this press
+  Ref<GameObject> pointerPress;         // the object that took the press (a press or click handler)
+  Ref<GameObject> rawPointerPress;      // the raycast target that was pressed
+  Ref<GameObject> pointerDrag;          // the object that takes drag events for this press
   bool dragging = false;
   bool eligibleForClick = false;
   int clickCount = 0;      // presses in quick succession on the same object

@@ -54,9 +54,9 @@ class RectTransform final : public Component {
   // taken as an empty rectangle at its origin).
   RectTransform* parentRect() const;
 
-  // Brings this rectangle and the chain above it up to date (linear in the depth) with the parents, the canvas and
-  // anyone who moved the Transform. Every reader above does this itself; call it before reading
-  // the Transform of a UI object directly.
+  // Brings this rectangle and the chain above it up to date (linear in the depth) with the parents,
+  // the canvas and anyone who moved the Transform. Every reader above does this itself; call it
+  // before reading the Transform of a UI object directly.
   void ForceUpdate() const { Sync(); }
 
  private:
@@ -73,11 +73,11 @@ class RectTransform final : public Component {
   Vector2 m_Pivot{0.5f, 0.5f};
   Vector2 m_SizeDelta{100.0f, 100.0f};
   mutable Vector2 m_AnchoredPosition{};
-  mutable Rect m_Rect{};           // the local rectangle at the last update
-  mutable Vector2 m_Reference{};   // the anchor reference point at the last update
-  mutable Vector2 m_Driven{};      // the local x, y last written to the Transform
-  mutable Handle m_Parent{};       // the parent object at the last update
-  mutable bool m_Synced = false;   // false until the first update adopts the Transform's place
+  mutable Rect m_Rect{};          // the local rectangle at the last update
+  mutable Vector2 m_Reference{};  // the anchor reference point at the last update
+  mutable Vector2 m_Driven{};     // the local x, y last written to the Transform
+  mutable Handle m_Parent{};      // the parent object at the last update
+  mutable bool m_Synced = false;  // false until the first update adopts the Transform's place
 };
 
 }  // namespace Engine

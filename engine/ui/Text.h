@@ -8,11 +8,14 @@
 
 namespace Engine {
 
+// Grouped by kind, several to a line.
+// clang-format off
 enum class TextAnchor {
   UpperLeft, UpperCenter, UpperRight,
   MiddleLeft, MiddleCenter, MiddleRight,
   LowerLeft, LowerCenter, LowerRight
 };
+// clang-format on
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 

@@ -62,8 +62,8 @@ Digits RealDigits(double value, int decimals) {
   const size_t point = exact.find('.');
   d.integer = exact.substr(0, point);
   std::string fraction = point == std::string::npos ? std::string() : exact.substr(point + 1);
-  const bool roundUp =
-      static_cast<size_t>(decimals) < fraction.size() && fraction[static_cast<size_t>(decimals)] >= '5';
+  const bool roundUp = static_cast<size_t>(decimals) < fraction.size() &&
+                       fraction[static_cast<size_t>(decimals)] >= '5';
   fraction.resize(static_cast<size_t>(decimals), '0');
   if (roundUp) {
     std::string all = d.integer + fraction;
@@ -112,9 +112,10 @@ std::string Shortest(const Argument& a) {
   if (v == 0.0) return "0";
   const bool isFloat = a.kind() == Argument::Kind::Float;
   char buf[64];
-  const auto result = isFloat ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v),
-                                              std::chars_format::scientific)
-                              : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  const auto result = isFloat
+                          ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v),
+                                          std::chars_format::scientific)
+                          : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
   const std::string sci(buf, result.ptr);
   const size_t e = sci.find('e');
   std::string mantissa;
@@ -323,13 +324,15 @@ std::string Custom(const Argument& a, std::string_view format) {
       if (grouping) {
         if (intIndex == 0) out += groupedInteger;
       } else {
-        if (intIndex == 0 && len > intPlaceholders) out.append(integer, 0, static_cast<size_t>(len - intPlaceholders));
+        if (intIndex == 0 && len > intPlaceholders)
+          out.append(integer, 0, static_cast<size_t>(len - intPlaceholders));
         const int fromRight = intPlaceholders - 1 - intIndex;
         if (fromRight < len) out.push_back(integer[static_cast<size_t>(len - 1 - fromRight)]);
       }
       ++intIndex;
     } else if ((c == '0' || c == '#') && seenPoint) {
-      if (fracIndex < static_cast<int>(d.fraction.size())) out.push_back(d.fraction[static_cast<size_t>(fracIndex)]);
+      if (fracIndex < static_cast<int>(d.fraction.size()))
+        out.push_back(d.fraction[static_cast<size_t>(fracIndex)]);
       ++fracIndex;
     } else if (c == '.' && !seenPoint) {
       seenPoint = true;
@@ -394,7 +397,8 @@ std::string TextFormat::FormatList(std::string_view format, std::span<const Argu
     const std::string_view item = format.substr(i + 1, close - i - 1);
     const size_t colon = item.find(':');
     const std::string_view head = item.substr(0, colon);
-    const std::string_view spec = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
+    const std::string_view spec =
+        colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
     const size_t comma = head.find(',');
     const std::string_view indexText = head.substr(0, comma);
     int index = -1;

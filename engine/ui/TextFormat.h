@@ -26,9 +26,9 @@ class TextFormat {
    public:
     enum class Kind { Integer, Float, Double, Bool, String };
 
-    Argument(int v) : Argument(static_cast<long long>(v)) {}             // NOLINT: implicit by design
-    Argument(long v) : Argument(static_cast<long long>(v)) {}            // NOLINT
-    Argument(long long v)                                                // NOLINT
+    Argument(int v) : Argument(static_cast<long long>(v)) {}   // NOLINT: implicit by design
+    Argument(long v) : Argument(static_cast<long long>(v)) {}  // NOLINT
+    Argument(long long v)                                      // NOLINT
         : m_Kind(Kind::Integer),
           m_Negative(v < 0),
           m_Magnitude(v < 0 ? 0ULL - static_cast<unsigned long long>(v)

@@ -120,8 +120,6 @@ TEST_F(InputTest, OutOfRangeButtonsAndKeysReadAsUp) {
   EXPECT_FALSE(input.anyKey());
 }
 
-TEST_F(InputTest, CurrentIsTheCurrentWorldsInput) {
-  EXPECT_EQ(&Input::Current(), &input);
-}
+TEST_F(InputTest, CurrentIsTheCurrentWorldsInput) { EXPECT_EQ(&Input::Current(), &input); }
 
 }  // namespace

@@ -87,7 +87,8 @@ TEST_F(ApplicationTest, SpawnPassesEachArgumentWholeWithoutAShell) {
   EXPECT_FALSE(fs::exists(fs::current_path() / "pwned"));
 
   EXPECT_EQ(Engine::Process::Spawn("gg-no-such-program-anywhere", {}), -1);
-  EXPECT_EQ(Engine::Process::Wait(Engine::Process::Spawn("false", {})), 1) << "exit status passed on";
+  EXPECT_EQ(Engine::Process::Wait(Engine::Process::Spawn("false", {})), 1)
+      << "exit status passed on";
 }
 
 TEST_F(ApplicationTest, DesktopHookStartsTheProgramWithTheAddressAsOneArgument) {

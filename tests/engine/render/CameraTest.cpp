@@ -12,13 +12,13 @@
 namespace {
 
 using Engine::Camera;
-using MathTest::Near;
 using Engine::Quaternion;
 using Engine::Rect;
 using Engine::Screen;
 using Engine::Vector2;
 using Engine::Vector3;
 using Engine::Vector4;
+using MathTest::Near;
 
 class CameraTest : public ::testing::Test {
  protected:
@@ -66,8 +66,8 @@ TEST_F(CameraTest, WorldScreenRoundTripAndMatrixAgreement) {
       EXPECT_TRUE(Near(Vector2(clip.x / clip.w, clip.y / clip.w),
                        Vector2(viewport.x * 2 - 1, viewport.y * 2 - 1), 1e-4f));
       // Depth is the distance along the camera's forward axis.
-      const float depth = Vector3::Dot(p - camera.transform().position(),
-                                       camera.transform().forward());
+      const float depth =
+          Vector3::Dot(p - camera.transform().position(), camera.transform().forward());
       EXPECT_NEAR(screen.z, depth, 1e-3f);
     }
   }
@@ -79,8 +79,8 @@ TEST_F(CameraTest, ScreenCentreAndCornersOfAnAxisAlignedCamera) {
   EXPECT_FLOAT_EQ(camera.aspect(), 720.0f / 1280.0f);
   EXPECT_TRUE(Near(camera.WorldToScreenPoint({0, 0, 0}), Vector3(360, 640, 10), 1e-3f));
   // At distance 10 the top edge is at y = 10, the right edge at x = 10 * aspect.
-  EXPECT_TRUE(Near(camera.WorldToScreenPoint({10 * camera.aspect(), 10, 0}),
-                   Vector3(720, 1280, 10), 1e-3f));
+  EXPECT_TRUE(Near(camera.WorldToScreenPoint({10 * camera.aspect(), 10, 0}), Vector3(720, 1280, 10),
+                   1e-3f));
   EXPECT_EQ(camera.pixelWidth(), 720);
   EXPECT_EQ(camera.pixelHeight(), 1280);
 
@@ -105,9 +105,9 @@ TEST_F(CameraTest, ScreenPointRayPassesThroughTheWorldPoint) {
     const float along = Vector3::Dot(target - ray.origin, ray.direction);
     EXPECT_GT(along, 0.0f);
     EXPECT_TRUE(Near(ray.GetPoint(along), target, 2e-3f));
-    EXPECT_NEAR(Vector3::Dot(ray.origin - camera.transform().position(),
-                             camera.transform().forward()),
-                camera.nearClipPlane(), 1e-4f);
+    EXPECT_NEAR(
+        Vector3::Dot(ray.origin - camera.transform().position(), camera.transform().forward()),
+        camera.nearClipPlane(), 1e-4f);
   }
 }
 

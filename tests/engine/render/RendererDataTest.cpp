@@ -52,7 +52,8 @@ TEST_F(RendererDataTest, SharedMaterialChangesShowEverywhereInstancesOnlyOnTheir
   EXPECT_EQ(skin->color(), Color::red());
   EXPECT_EQ(b.sharedMaterial()->color(), Color::red());
   skin->SetColor(Color::green());
-  EXPECT_EQ(a.material()->color(), Color::blue()) << "the instance no longer follows the shared one";
+  EXPECT_EQ(a.material()->color(), Color::blue())
+      << "the instance no longer follows the shared one";
 
   // Giving the renderer a shared material again drops its copy; the next access copies anew.
   a.SetSharedMaterial(skin);

@@ -71,9 +71,9 @@ TEST_F(CanvasTest, OverlayCanvasCoversTheScreenInCanvasUnits) {
   EXPECT_NEAR(canvas.scaleFactor(), 2.0f / 3.0f, 1e-6f);
   EXPECT_TRUE(Near(Vector2(root.rect().width, root.rect().height), {1080, 1920}, 1e-3f));
   // A bottom bar 300 canvas units high is 200 pixels on this screen.
-  RectTransform& bar = MakeRect("Bar", canvas.gameObject(),
-                                {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0},
-                                 .sizeDelta = {0, 300}});
+  RectTransform& bar = MakeRect(
+      "Bar", canvas.gameObject(),
+      {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .sizeDelta = {0, 300}});
   EXPECT_TRUE(Near(bar.GetWorldCorners()[2], Vector3(720, 200, 0), 1e-3f));
 
   scaler.SetEnabled(false);
@@ -112,8 +112,11 @@ TEST_F(CanvasTest, ScreenPointToLocalPointRoundTrips) {
   for (Canvas* canvas : {&overlay, &byCamera}) {
     SCOPED_TRACE(canvas->name());
     RectTransform& rt = MakeRect("Zone", canvas->gameObject(),
-                                 {.anchorMin = {0, 0}, .anchorMax = {1, 0.5f}, .pivot = {0.2f, 0.7f},
-                                  .anchoredPosition = {15, -30}, .sizeDelta = {-40, -60}});
+                                 {.anchorMin = {0, 0},
+                                  .anchorMax = {1, 0.5f},
+                                  .pivot = {0.2f, 0.7f},
+                                  .anchoredPosition = {15, -30},
+                                  .sizeDelta = {-40, -60}});
     rt.transform().SetLocalEulerAngles({0, 0, 20});
     rt.transform().SetLocalScale({1.5f, 0.5f, 1});
     const Camera* cam = canvas->eventCamera();

@@ -112,12 +112,15 @@ TEST_F(PointerEventsTest, NestedRectanglesWithAnchorsAndPivots) {
   RectTransform& panel = Button("Panel", canvas->gameObject(), {.sizeDelta = {600, 400}});
   // Top-left corner button: anchored to the panel's top left with its pivot there.
   Button("TopLeft", panel.gameObject(),
-         {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .anchoredPosition = {10, -10},
+         {.anchorMin = {0, 1},
+          .anchorMax = {0, 1},
+          .pivot = {0, 1},
+          .anchoredPosition = {10, -10},
           .sizeDelta = {100, 50}});
   // A bar stretched along the bottom, 20 px inset; its child icon has no handler of its own.
-  RectTransform& bar = Button("Bar", panel.gameObject(),
-                              {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0},
-                               .sizeDelta = {-40, 60}});
+  RectTransform& bar = Button(
+      "Bar", panel.gameObject(),
+      {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .sizeDelta = {-40, 60}});
   Button("Icon", bar.gameObject(), {.anchoredPosition = {200, 0}, .sizeDelta = {40, 40}},
          /*handler=*/false);
 
@@ -216,8 +219,8 @@ TEST_F(PointerEventsTest, ObjectThatTakesPressAndDragStillClicks) {
   Pointer({360, 640}, true);
   Pointer({380, 640}, true);
   Pointer({380, 640}, false);
-  EXPECT_EQ(Take(), (Lines{"Knob.down", "Knob.begin", "Knob.drag", "Knob.up", "Knob.click",
-                           "Knob.end"}));
+  EXPECT_EQ(Take(),
+            (Lines{"Knob.down", "Knob.begin", "Knob.drag", "Knob.up", "Knob.click", "Knob.end"}));
 }
 
 TEST_F(PointerEventsTest, CanvasGroupsThatDoNotBlockLetThePointerThrough) {

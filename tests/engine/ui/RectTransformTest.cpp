@@ -37,28 +37,56 @@ struct LayoutCase {
 
 TEST_F(RectTransformTest, RectAndWorldCornersFromAnchorsAndPivots) {
   const LayoutCase cases[] = {
-      {"point anchors, centred pivot", {.anchoredPosition = {10, 20}, .sizeDelta = {100, 50}}, 1,
-       {-50, -25, 100, 50}, {320, 635}, {420, 685}},
+      {"point anchors, centred pivot",
+       {.anchoredPosition = {10, 20}, .sizeDelta = {100, 50}},
+       1,
+       {-50, -25, 100, 50},
+       {320, 635},
+       {420, 685}},
       {"scaled by its Transform about the pivot",
-       {.anchoredPosition = {10, 20}, .sizeDelta = {100, 50}}, 2, {-50, -25, 100, 50},
-       {270, 610}, {470, 710}},
+       {.anchoredPosition = {10, 20}, .sizeDelta = {100, 50}},
+       2,
+       {-50, -25, 100, 50},
+       {270, 610},
+       {470, 710}},
       {"stretched both ways with a negative size delta",
-       {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-20, -40}}, 1,
-       {-190, -130, 380, 260}, {170, 510}, {550, 770}},
+       {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-20, -40}},
+       1,
+       {-190, -130, 380, 260},
+       {170, 510},
+       {550, 770}},
       {"bottom-left anchor and pivot",
-       {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .anchoredPosition = {5, 5},
+       {.anchorMin = {0, 0},
+        .anchorMax = {0, 0},
+        .pivot = {0, 0},
+        .anchoredPosition = {5, 5},
         .sizeDelta = {80, 60}},
-       1, {0, 0, 80, 60}, {165, 495}, {245, 555}},
+       1,
+       {0, 0, 80, 60},
+       {165, 495},
+       {245, 555}},
       {"top bar stretched horizontally, pivot on its top edge",
-       {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .anchoredPosition = {0, -10},
+       {.anchorMin = {0, 1},
+        .anchorMax = {1, 1},
+        .pivot = {0.5f, 1},
+        .anchoredPosition = {0, -10},
         .sizeDelta = {0, 50}},
-       1, {-200, -50, 400, 50}, {160, 730}, {560, 780}},
+       1,
+       {-200, -50, 400, 50},
+       {160, 730},
+       {560, 780}},
       {"right-middle anchor, bottom-right pivot",
        {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pivot = {1, 0}, .sizeDelta = {100, 100}},
-       1, {-100, 0, 100, 100}, {460, 640}, {560, 740}},
+       1,
+       {-100, 0, 100, 100},
+       {460, 640},
+       {560, 740}},
       {"anchors beyond the parent",
-       {.anchorMin = {1.5f, 0.5f}, .anchorMax = {1.5f, 0.5f}, .sizeDelta = {20, 20}}, 1,
-       {-10, -10, 20, 20}, {750, 630}, {770, 650}},
+       {.anchorMin = {1.5f, 0.5f}, .anchorMax = {1.5f, 0.5f}, .sizeDelta = {20, 20}},
+       1,
+       {-10, -10, 20, 20},
+       {750, 630},
+       {770, 650}},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,9 +95,9 @@ TEST_F(RectTransformTest, RectAndWorldCornersFromAnchorsAndPivots) {
     EXPECT_EQ(rt.rect(), c.rect);
     EXPECT_TRUE(Near(rt.anchoredPosition(), c.spec.anchoredPosition));
     const auto corners = rt.GetWorldCorners();
-    EXPECT_TRUE(Near(corners[0], Vector3(c.worldMin, 0)));                    // bottom left
+    EXPECT_TRUE(Near(corners[0], Vector3(c.worldMin, 0)));                  // bottom left
     EXPECT_TRUE(Near(corners[1], Vector3(c.worldMin.x, c.worldMax.y, 0)));  // top left
-    EXPECT_TRUE(Near(corners[2], Vector3(c.worldMax, 0)));                    // top right
+    EXPECT_TRUE(Near(corners[2], Vector3(c.worldMax, 0)));                  // top right
     EXPECT_TRUE(Near(corners[3], Vector3(c.worldMax.x, c.worldMin.y, 0)));  // bottom right
   }
 }
@@ -91,9 +119,9 @@ TEST_F(RectTransformTest, OffsetsAreTheEdgesRelativeToTheAnchors) {
 }
 
 TEST_F(RectTransformTest, ChildFollowsItsAnchorsWhenTheParentResizes) {
-  RectTransform& corner = MakeRect(
-      "TopRight", panel->gameObject(),
-      {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .sizeDelta = {40, 40}});
+  RectTransform& corner =
+      MakeRect("TopRight", panel->gameObject(),
+               {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .sizeDelta = {40, 40}});
   EXPECT_TRUE(Near(corner.GetWorldCorners()[2], panel->GetWorldCorners()[2]));
   panel->SetSizeDelta({600, 500});
   EXPECT_TRUE(Near(corner.GetWorldCorners()[2], Vector3(660, 890, 0)));

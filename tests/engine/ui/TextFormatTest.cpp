@@ -104,7 +104,8 @@ TEST(TextFormatTest, NumberFormats) {
       {1.0 / 0.0, "0.00", "\xE2\x88\x9E"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TextFormat::FormatNumber(c.value, c.format), c.expected) << "format '" << c.format << "'";
+    EXPECT_EQ(TextFormat::FormatNumber(c.value, c.format), c.expected)
+        << "format '" << c.format << "'";
   }
 }
 

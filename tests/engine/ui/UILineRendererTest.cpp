@@ -37,7 +37,8 @@ void ExpectWellFormed(const UIMesh& m) {
   for (const auto& v : m.vertices) {
     EXPECT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y));
   }
-  for (size_t t = 0; t < m.triangleCount(); ++t) EXPECT_GT(SignedArea(m, t), 0.0f) << "triangle " << t;
+  for (size_t t = 0; t < m.triangleCount(); ++t)
+    EXPECT_GT(SignedArea(m, t), 0.0f) << "triangle " << t;
 }
 
 class UILineRendererTest : public UiTest::UiScene {
@@ -82,8 +83,12 @@ TEST_F(UILineRendererTest, JoinsAndCapsCounts) {
       {"round join", corner, Join::Round, Cap::None, 8 + 6, 4 + 4},
       {"square caps", {{0, 0}, {100, 0}}, Join::Bevel, Cap::Square, 4 + 8, 2 + 4},
       {"round caps", {{0, 0}, {100, 0}}, Join::Bevel, Cap::Round, 4 + 2 * 10, 2 + 2 * 8},
-      {"a right turn joins on the other side", {{0, 0}, {100, 0}, {100, -100}}, Join::Bevel,
-       Cap::None, 11, 5},
+      {"a right turn joins on the other side",
+       {{0, 0}, {100, 0}, {100, -100}},
+       Join::Bevel,
+       Cap::None,
+       11,
+       5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

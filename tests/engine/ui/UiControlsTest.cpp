@@ -36,8 +36,8 @@ class UiControlsTest : public UiTest::UiScene {
   // A control with an image to catch the pointer, centred at pixel (360 + x, 640).
   template <class T>
   T& Control(const std::string& name, float x) {
-    RectTransform& rt = MakeRect(name, canvas->gameObject(),
-                                 {.anchoredPosition = {x, 0}, .sizeDelta = {100, 100}});
+    RectTransform& rt =
+        MakeRect(name, canvas->gameObject(), {.anchoredPosition = {x, 0}, .sizeDelta = {100, 100}});
     rt.gameObject().AddComponent<Image>();
     return rt.gameObject().AddComponent<T>();
   }
@@ -115,9 +115,11 @@ TEST_F(UiControlsTest, InputFieldEditsWhileFocused) {
   EXPECT_EQ(field.text(), "") << "typing reaches a focused field only";
   Tap({160, 640});
   ASSERT_TRUE(field.isFocused());
-  Type("J\xC3\xB6");   // J, o umlaut: two characters, three bytes
-  Type("e\nx\tyzw");   // control characters never enter; the limit stops at five characters
-  EXPECT_EQ(field.text(), "J\xC3\xB6" "exy");
+  Type("J\xC3\xB6");  // J, o umlaut: two characters, three bytes
+  Type("e\nx\tyzw");  // control characters never enter; the limit stops at five characters
+  EXPECT_EQ(field.text(),
+            "J\xC3\xB6"
+            "exy");
   EXPECT_EQ(label.text(), field.text());
   Key(KeyCode::Backspace);
   Key(KeyCode::Backspace);
@@ -128,8 +130,14 @@ TEST_F(UiControlsTest, InputFieldEditsWhileFocused) {
   Key(KeyCode::Return);
   EXPECT_FALSE(field.isFocused());
   EXPECT_EQ(ends, std::vector<std::string>{"J"});
-  EXPECT_EQ(changes, (std::vector<std::string>{"J\xC3\xB6", "J\xC3\xB6" "exy", "J\xC3\xB6" "ex",
-                                               "J\xC3\xB6" "e", "J\xC3\xB6", "J"}));
+  EXPECT_EQ(changes, (std::vector<std::string>{"J\xC3\xB6",
+                                               "J\xC3\xB6"
+                                               "exy",
+                                               "J\xC3\xB6"
+                                               "ex",
+                                               "J\xC3\xB6"
+                                               "e",
+                                               "J\xC3\xB6", "J"}));
 
   // Focus again, type, then press elsewhere: the edit ends with the typed text.
   Tap({160, 640});
