@@ -8,11 +8,15 @@
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasUpdateSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
-void Canvas::OnEnable() { s_Enabled.push_back(this); }
+void Canvas::OnEnable() {
+  s_Enabled.push_back(this);
+  CanvasUpdateSystem::Of(world());
+}
 
 void Canvas::OnDisable() { std::erase(s_Enabled, this); }
 
@@ -23,15 +27,18 @@ Canvas* Canvas::Of(const GameObject& object) {
   return nullptr;
 }
 
-void Canvas::ForceUpdateCanvases() {
-  const World* current = World::Current();
+void Canvas::ForceUpdateCanvases(World& world) {
   const std::vector<Canvas*> canvases = s_Enabled;  // layout never enables canvases, but be safe
   for (Canvas* canvas : canvases) {
-    if (&canvas->world() != current || !canvas->isRootCanvas()) continue;
+    if (&canvas->world() != &world || !canvas->isRootCanvas()) continue;
     for (RectTransform* rt : canvas->gameObject().GetComponentsInChildren<RectTransform>()) {
       rt->ForceUpdate();
     }
   }
+}
+
+void Canvas::ForceUpdateCanvases() {
+  if (World* world = World::Current()) ForceUpdateCanvases(*world);
 }
 
 bool Canvas::isRootCanvas() const {

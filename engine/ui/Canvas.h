@@ -15,6 +15,7 @@ namespace Engine {
 
 class GameObject;
 class RectTransform;
+class World;
 
 class Canvas final : public Component {
  public:
@@ -24,8 +25,10 @@ class Canvas final : public Component {
   static const std::vector<Canvas*>& allCanvases() { return s_Enabled; }
   // The nearest enabled canvas at or above the object, or null.
   static Canvas* Of(const GameObject& object);
-  // Lays out every rectangle under the enabled root canvases of the current world; the front end
-  // calls it before drawing, so Transforms read by the renderer are current.
+  // Lays out every rectangle under the enabled root canvases of the world (or the current one),
+  // so Transforms read directly are current. The world does this at the start of every frame and
+  // after LateUpdate; call it after changing a layout when reading Transforms in the same frame.
+  static void ForceUpdateCanvases(World& world);
   static void ForceUpdateCanvases();
 
   RenderMode renderMode() const { return m_RenderMode; }

@@ -42,6 +42,7 @@ class InputField final : public Selectable {
   void OnPress(PointerEventData&) override { ActivateInputField(); }
   void OnSelected() override { ActivateInputField(); }
   void OnDeselected() override { DeactivateInputField(); }
+  void OnDisabled() override { DeactivateInputField(); }
 
  private:
   // Returns whether the text changed.

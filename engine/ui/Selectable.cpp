@@ -46,13 +46,15 @@ void Selectable::OnDeselect() {
 
 void Selectable::OnDisable() {
   m_PointerDown = false;
-  if (!m_Selected) return;
-  EventSystem* es = EventSystem::current();
-  if (es != nullptr && es->currentSelectedGameObject() == &gameObject()) {
-    es->SetSelectedGameObject(nullptr);
-  } else {
-    OnDeselect();
+  if (m_Selected) {
+    EventSystem* es = EventSystem::current();
+    if (es != nullptr && es->currentSelectedGameObject() == &gameObject()) {
+      es->SetSelectedGameObject(nullptr);
+    } else {
+      OnDeselect();
+    }
   }
+  OnDisabled();
 }
 
 }  // namespace Engine

@@ -35,12 +35,14 @@ class Selectable : public Component,
 
  protected:
   Selectable() = default;
-  void OnDisable() override;
+  void OnDisable() final;
 
   virtual void OnPress(PointerEventData&) {}
   virtual void OnRelease(PointerEventData&) {}
   virtual void OnSelected() {}
   virtual void OnDeselected() {}
+  // After the control let go of the pointer and its selection on being disabled.
+  virtual void OnDisabled() {}
 
  private:
   bool m_Interactable = true;

@@ -132,6 +132,30 @@ TEST_F(RectTransformTest, ChildFollowsItsAnchorsWhenTheParentResizes) {
   EXPECT_TRUE(Near(corner.GetWorldCorners()[2], Vector3(540 + 300, 960 + 250, 0)));
 }
 
+TEST_F(RectTransformTest, DrivenTransformsAreCurrentEveryFrame) {
+  RectTransform& corner =
+      MakeRect("TopRight", panel->gameObject(),
+               {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .sizeDelta = {40, 40}});
+  EXPECT_TRUE(Near(corner.transform().position(), Vector3(560, 790, 0)));
+  // Read straight from the Transform, without asking the rectangle, after a layout pass.
+  panel->SetSizeDelta({600, 500});
+  Engine::Canvas::ForceUpdateCanvases();
+  EXPECT_TRUE(Near(corner.transform().position(), Vector3(660, 890, 0)));
+  // A screen resize between frames is laid out before the frame's updates run.
+  Engine::Screen::SetResolution(1080, 1920);
+  Vector3 seenInUpdate;
+  struct Reader final : Engine::Component {
+    Engine::Transform* target = nullptr;
+    Vector3* seen = nullptr;
+    void Update() override { *seen = target->position(); }
+  };
+  auto& reader = world.CreateGameObject("Reader").AddComponent<Reader>();
+  reader.target = &corner.transform();
+  reader.seen = &seenInUpdate;
+  world.RunFrames(1);
+  EXPECT_TRUE(Near(seenInUpdate, Vector3(540 + 300, 960 + 250, 0)));
+}
+
 TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
   RectTransform& rt = MakeRect("Icon", panel->gameObject(),
                                {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .sizeDelta = {10, 10}});

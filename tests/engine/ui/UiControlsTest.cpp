@@ -173,6 +173,16 @@ TEST_F(UiControlsTest, InputFieldLimitAndProgrammaticText) {
   EXPECT_EQ(InputField::CharacterCount(field.text()), 2);
   field.SetCharacterLimit(1);
   EXPECT_EQ(field.text(), "\xE2\x82\xAC");
+
+  // A focused field that goes away ends its edit.
+  int ends = 0;
+  field.onEndEdit.Add([&](const std::string&) { ++ends; });
+  Tap({360, 640});
+  ASSERT_TRUE(field.isFocused());
+  field.gameObject().SetActive(false);
+  EXPECT_FALSE(field.isFocused());
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(Engine::EventSystem::current()->currentSelectedGameObject(), nullptr);
 }
 
 TEST_F(UiControlsTest, ImageFillAndNativeSize) {
