@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -99,6 +100,15 @@ std::string Grouped(const std::string& digits) {
   return out;
 }
 
+// Strings here are built by appending: GCC 12 misreads "literal" + string as an overlapping copy
+// (-Wrestrict) in optimised builds.
+std::string WithMinus(bool negative, std::string body) {
+  if (!negative) return body;
+  std::string out(1, '-');
+  out += body;
+  return out;
+}
+
 std::string NonFinite(double v) {
   if (std::isnan(v)) return "NaN";
   return v < 0 ? "-\xE2\x88\x9E" : "\xE2\x88\x9E";  // the infinity sign
@@ -129,21 +139,21 @@ std::string Shortest(const Argument& a) {
   const int threshold = isFloat ? 7 : 15;
   if (exponent >= threshold || exponent < -5) {
     out += mantissa.substr(0, 1);
-    if (mantissa.size() > 1) out += "." + mantissa.substr(1);
+    if (mantissa.size() > 1) out.append(1, '.').append(mantissa, 1);
     const int absExp = exponent < 0 ? -exponent : exponent;
     out += exponent < 0 ? "E-" : "E+";
-    if (absExp < 10) out += "0";
+    if (absExp < 10) out.push_back('0');
     out += std::to_string(absExp);
     return out;
   }
   if (exponent < 0) {
-    out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + mantissa;
+    out.append("0.").append(static_cast<size_t>(-exponent - 1), '0').append(mantissa);
   } else {
     const size_t intLen = static_cast<size_t>(exponent) + 1;
     if (mantissa.size() <= intLen) {
-      out += mantissa + std::string(intLen - mantissa.size(), '0');
+      out.append(mantissa).append(intLen - mantissa.size(), '0');
     } else {
-      out += mantissa.substr(0, intLen) + "." + mantissa.substr(intLen);
+      out.append(mantissa, 0, intLen).append(1, '.').append(mantissa, intLen);
     }
   }
   return out;
@@ -156,7 +166,7 @@ std::string DefaultText(const Argument& a) {
     case Argument::Kind::Bool:
       return a.magnitude() ? "True" : "False";
     case Argument::Kind::Integer:
-      return (a.negative() ? "-" : "") + std::to_string(a.magnitude());
+      return WithMinus(a.negative(), std::to_string(a.magnitude()));
     case Argument::Kind::Float:
     case Argument::Kind::Double:
       return Shortest(a);
@@ -165,7 +175,7 @@ std::string DefaultText(const Argument& a) {
 }
 
 std::string Signed(const Digits& d, std::string body) {
-  return d.negative && !d.IsZero() ? "-" + body : body;
+  return WithMinus(d.negative && !d.IsZero(), std::move(body));
 }
 
 // Standard formats: a letter and an optional precision of up to two digits. Returns false when
@@ -192,7 +202,7 @@ bool TryStandard(const Argument& a, std::string_view f, std::string& out) {
         if (precision > 0 && d.integer.size() < static_cast<size_t>(precision)) {
           d.integer.insert(0, static_cast<size_t>(precision) - d.integer.size(), '0');
         }
-        if (d.integer.empty()) d.integer = "0";
+        if (d.integer.empty()) d.integer.push_back('0');
         out = Signed(d, d.integer);
       }
       return true;
@@ -204,7 +214,7 @@ bool TryStandard(const Argument& a, std::string_view f, std::string& out) {
       const Digits d = ToDigits(a, decimals, 1.0);
       std::string body = d.integer.empty() ? "0" : d.integer;
       if (letter == 'N' || letter == 'n') body = Grouped(body);
-      if (decimals > 0) body += "." + d.fraction;
+      if (decimals > 0) body.append(1, '.').append(d.fraction);
       out = Signed(d, body);
       return true;
     }
@@ -345,7 +355,7 @@ std::string Custom(const Argument& a, std::string_view format) {
     }
   }
   if (which == 0 && negative && !d.IsZero() && (intPlaceholders > 0 || fracPlaceholders > 0)) {
-    out.insert(0, "-");
+    out = WithMinus(true, std::move(out));
   }
   return out;
 }
