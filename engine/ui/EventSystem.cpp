@@ -112,6 +112,12 @@ bool EventSystem::IsPointerOverGameObject() const {
 }
 
 void EventSystem::Update() {
+  // A second event system in the same world stays idle, or every press would arrive twice.
+  for (EventSystem* system : s_Enabled) {
+    if (&system->world() != &world()) continue;
+    if (system != this) return;
+    break;
+  }
   const Input& input = Input::Of(world());
   const Vector2 position = input.mousePosition();
   m_Pointer.delta = position - m_Pointer.position;

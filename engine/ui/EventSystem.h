@@ -3,7 +3,8 @@
 // topmost raycast target under the pointer (or the nearest ancestor that handles the event).
 // Topmost: overlay canvases above camera canvases, then the higher camera depth, then the higher
 // canvas sorting order, then the graphic drawn last (later in hierarchy order). Release and drag
-// events go to the object that took the press, even after the pointer has left it.
+// events go to the object that took the press, even after the pointer has left it. Only the first
+// enabled event system of a world delivers.
 #pragma once
 
 #include <vector>

@@ -304,6 +304,8 @@ TEST_F(PointerEventsTest, SortingOrderAndHierarchyPickTheTopmost) {
 
 TEST_F(PointerEventsTest, TapBetweenTwoFramesStillClicks) {
   Button("A", canvas->gameObject(), {.sizeDelta = {100, 100}});
+  // A second event system must not deliver the same tap again.
+  world.CreateGameObject("Second").AddComponent<Engine::EventSystem>();
   auto& device = Engine::Input::Of(world).device();
   device.SetPointer({360, 640}, true);
   device.SetPointer({360, 640}, false);
