@@ -407,7 +407,7 @@ std::string TextFormat::FormatList(std::string_view format, std::span<const Argu
     const std::string_view item = format.substr(i + 1, close - i - 1);
     const size_t colon = item.find(':');
     const std::string_view head = item.substr(0, colon);
-    const std::string_view spec =
+    const std::string_view itemFormat =
         colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
     const size_t comma = head.find(',');
     const std::string_view indexText = head.substr(0, comma);
@@ -432,7 +432,7 @@ std::string TextFormat::FormatList(std::string_view format, std::span<const Argu
       i = close;
       continue;
     }
-    std::string text = FormatNumber(args[static_cast<size_t>(index)], spec);
+    std::string text = FormatNumber(args[static_cast<size_t>(index)], itemFormat);
     const int pad = (width < 0 ? -width : width) - CodePoints(text);
     if (pad > 0 && width > 0) text.insert(0, static_cast<size_t>(pad), ' ');
     if (pad > 0 && width < 0) text.append(static_cast<size_t>(pad), ' ');

@@ -24,7 +24,7 @@ using Engine::GameObject;
 using Engine::PointerEventData;
 using Engine::RectTransform;
 using Engine::Vector2;
-using UiTest::RectSpec;
+using UiTest::RectLayout;
 using Lines = std::vector<std::string>;
 
 // A plain raycast target.
@@ -85,9 +85,9 @@ class PointerEventsTest : public UiTest::UiScene {
   }
 
   // A raycast target with a click-only handler (or none).
-  RectTransform& Button(const std::string& name, GameObject& parent, const RectSpec& spec,
+  RectTransform& Button(const std::string& name, GameObject& parent, const RectLayout& layout,
                         bool handler = true) {
-    RectTransform& rt = MakeRect(name, parent, spec);
+    RectTransform& rt = MakeRect(name, parent, layout);
     rt.gameObject().AddComponent<Panel>();
     if (handler) rt.gameObject().AddComponent<ClickOnly>(&journal);
     return rt;

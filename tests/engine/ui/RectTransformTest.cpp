@@ -13,7 +13,7 @@ using Engine::RectTransform;
 using Engine::Vector2;
 using Engine::Vector3;
 using MathTest::Near;
-using UiTest::RectSpec;
+using UiTest::RectLayout;
 
 class RectTransformTest : public UiTest::UiScene {
  protected:
@@ -29,7 +29,7 @@ class RectTransformTest : public UiTest::UiScene {
 
 struct LayoutCase {
   const char* name;
-  RectSpec spec;
+  RectLayout layout;
   float scale;
   Rect rect;
   Vector2 worldMin, worldMax;
@@ -90,10 +90,10 @@ TEST_F(RectTransformTest, RectAndWorldCornersFromAnchorsAndPivots) {
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
-    RectTransform& rt = MakeRect(c.name, panel->gameObject(), c.spec);
+    RectTransform& rt = MakeRect(c.name, panel->gameObject(), c.layout);
     rt.transform().SetLocalScale({c.scale, c.scale, 1});
     EXPECT_EQ(rt.rect(), c.rect);
-    EXPECT_TRUE(Near(rt.anchoredPosition(), c.spec.anchoredPosition));
+    EXPECT_TRUE(Near(rt.anchoredPosition(), c.layout.anchoredPosition));
     const auto corners = rt.GetWorldCorners();
     EXPECT_TRUE(Near(corners[0], Vector3(c.worldMin, 0)));                  // bottom left
     EXPECT_TRUE(Near(corners[1], Vector3(c.worldMin.x, c.worldMax.y, 0)));  // top left

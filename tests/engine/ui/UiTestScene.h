@@ -16,7 +16,7 @@
 
 namespace UiTest {
 
-struct RectSpec {
+struct RectLayout {
   Engine::Vector2 anchorMin{0.5f, 0.5f};
   Engine::Vector2 anchorMax{0.5f, 0.5f};
   Engine::Vector2 pivot{0.5f, 0.5f};
@@ -36,13 +36,13 @@ class UiScene : public ::testing::Test {
   }
 
   Engine::RectTransform& MakeRect(const std::string& name, Engine::GameObject& parent,
-                                  const RectSpec& spec = {}) {
+                                  const RectLayout& layout = {}) {
     Engine::GameObject& go = world.CreateGameObject(name, &parent);
     auto& rt = Engine::RectTransform::Ensure(go);
-    rt.SetAnchors(spec.anchorMin, spec.anchorMax);
-    rt.SetPivot(spec.pivot);
-    rt.SetSizeDelta(spec.sizeDelta);
-    rt.SetAnchoredPosition(spec.anchoredPosition);
+    rt.SetAnchors(layout.anchorMin, layout.anchorMax);
+    rt.SetPivot(layout.pivot);
+    rt.SetSizeDelta(layout.sizeDelta);
+    rt.SetAnchoredPosition(layout.anchoredPosition);
     return rt;
   }
 
