@@ -67,3 +67,35 @@ TEST(TweenSystemTest, KillByTargetSparesOthers) {
 }
 
 }  // namespace
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/tween/UiTweens.h"
+
+namespace {
+
+TEST(UiTweensTest, AlphaColourFillAndAnchoredPosition) {
+  using namespace Engine;
+  using namespace Engine::Tweening;
+  World world;
+  world.SetTargetFrameRate(10);
+  GameObject& go = world.CreateGameObject("panel");
+  RectTransform& rect = go.AddComponent<RectTransform>();
+  Image& image = go.AddComponent<Image>();
+  CanvasGroup& group = go.AddComponent<CanvasGroup>();
+  image.SetColor(Color(1, 0, 0, 1));
+  Fade(image, 0.0f, 1.0f).SetEase(Ease::Linear);
+  Fade(group, 0.5f, 1.0f).SetEase(Ease::Linear);
+  FillAmount(image, 0.0f, 1.0f).SetEase(Ease::Linear);
+  AnchorPos(rect, {100, 0}, 1.0f).SetEase(Ease::Linear);
+  world.RunFrames(5);
+  EXPECT_NEAR(image.color().a, 0.5f, 1e-4f);
+  EXPECT_EQ(image.color().r, 1.0f) << "a fade leaves the colour channels alone";
+  EXPECT_NEAR(group.alpha(), 0.75f, 1e-4f);
+  EXPECT_NEAR(image.fillAmount(), 0.5f, 1e-4f);
+  EXPECT_NEAR(rect.anchoredPosition().x, 50.0f, 1e-3f);
+  EXPECT_EQ(Kill(image), 2);
+}
+
+}  // namespace
