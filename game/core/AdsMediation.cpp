@@ -11,7 +11,9 @@ FirebaseRemoteConfigBase& Remote() { return RemoteSettingsManager::Instance().Re
 }  // namespace
 
 bool AdsMediation::IsAdsEnabled() const { return Remote().IsAdsEnabled.Value(); }
-void AdsMediation::SetIsAdsEnabled(bool value) { Remote().IsAdsEnabled.SetToDefaultValue(value, true); }
+void AdsMediation::SetIsAdsEnabled(bool value) {
+  Remote().IsAdsEnabled.SetToDefaultValue(value, true);
+}
 bool AdsMediation::IsBannerEnabled() const { return Remote().IsBannerEnabled.Value(); }
 void AdsMediation::SetIsBannerEnabled(bool value) {
   Remote().IsBannerEnabled.SetToDefaultValue(value, true);

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/RecordSchema.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
+#include "game/core/EaseNames.h"
 #include "game/core/GameConstants.h"
 
 namespace ZandrelSDKSlim {
@@ -24,11 +26,10 @@ struct TransformData {
   Engine::Vector3 HandPosition;
   std::string Name;
 
-  template <class V>
-  void Visit(V& v) {
-    v("RotatorRotation", RotatorRotation);
-    v("HandPosition", HandPosition);
-    v("Name", Name);
+  friend void DescribeRecord(Engine::RecordSchema<TransformData>& r) {
+    r.Field("RotatorRotation", &TransformData::RotatorRotation);
+    r.Field("HandPosition", &TransformData::HandPosition);
+    r.Field("Name", &TransformData::Name);
   }
 };
 
@@ -43,10 +44,9 @@ struct TransformArrayData {
     return &m_TransformDatas[static_cast<size_t>(m_CameraIndex)];
   }
 
-  template <class V>
-  void Visit(V& v) {
-    v("m_TransformDatas", m_TransformDatas);
-    v("m_CameraIndex", m_CameraIndex);
+  friend void DescribeRecord(Engine::RecordSchema<TransformArrayData>& r) {
+    r.Field("m_TransformDatas", &TransformArrayData::m_TransformDatas);
+    r.Field("m_CameraIndex", &TransformArrayData::m_CameraIndex);
   }
 };
 
@@ -58,14 +58,13 @@ struct CameraAnimationData {
   Engine::Tweening::Ease Ease = Engine::Tweening::Ease::OutQuad;
   float Delay = 0.0f;
 
-  template <class V>
-  void Visit(V& v) {
-    v("CameraType", CameraType);
-    v("IsWork", IsWork);
-    v("TransformArray", TransformArray);
-    v("Time", Time);
-    v("Ease", Ease);
-    v("Delay", Delay);
+  friend void DescribeRecord(Engine::RecordSchema<CameraAnimationData>& r) {
+    r.Field("CameraType", &CameraAnimationData::CameraType);
+    r.Field("IsWork", &CameraAnimationData::IsWork);
+    r.Field("TransformArray", &CameraAnimationData::TransformArray);
+    r.Field("Time", &CameraAnimationData::Time);
+    r.Field("Ease", &CameraAnimationData::Ease);
+    r.Field("Delay", &CameraAnimationData::Delay);
   }
 };
 
@@ -80,9 +79,8 @@ struct CameraVariablesEditor : ZandrelSDKSlim::CameraVariablesEditorBase {
     return nullptr;
   }
 
-  template <class V>
-  void Visit(V& v) {
-    v("m_Cameras", m_Cameras);
+  friend void DescribeRecord(Engine::RecordSchema<CameraVariablesEditor>& r) {
+    r.Field("m_Cameras", &CameraVariablesEditor::m_Cameras);
   }
 };
 

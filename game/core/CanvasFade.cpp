@@ -3,10 +3,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Graphic.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Image.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManagerBase.h"
-#include "game/core/Tweens.h"
 
 namespace ZR::Game::UI {
 namespace {
@@ -18,10 +19,10 @@ Data::FadeData Look() {
 
 }  // namespace
 
-Engine::Graphic* CanvasFade::Image() const { return GetComponent<Engine::Graphic>(); }
+Engine::Image* CanvasFade::Image() const { return GetComponent<Engine::Image>(); }
 
 void CanvasFade::Start() {
-  if (Engine::Graphic* image = Image()) image->SetColor(Look().Color.WithAlpha(1.0f));
+  if (Engine::Image* image = Image()) image->SetColor(Look().Color.WithAlpha(1.0f));
   gameRestartCallback();
   Engine::Ref<CanvasFade> self(this);
   m_ResetSubscription = ZandrelSDKSlim::GameManagerBase::OnGameReset.Subscribe([self] {
@@ -51,11 +52,17 @@ void CanvasFade::Fade(float i_EndValue, TweenCallback i_TweenCallback) {
   const bool fadeIn = i_EndValue > look.Alpha * 0.5f;
   if (fadeIn) i_EndValue = look.Alpha;
   m_TweenCallback = std::move(i_TweenCallback);
-  Engine::Graphic* image = Image();
-  if (image == nullptr) return;
+  Engine::Image* image = Image();
+  if (image == nullptr) {
+    // Nothing to show, but whoever waits for the fade (a game reset) must not wait forever.
+    TweenCallback callback = std::move(m_TweenCallback);
+    m_TweenCallback = {};
+    if (callback) callback();
+    return;
+  }
 
   gameObject().SetActive(true);
-  ZandrelSDKSlim::Tweens::Of(world()).KillTarget(image);
+  Engine::Tweening::Kill(*image);
   image->SetEnabled(true);
   image->SetColor(look.Color.WithAlpha(fadeIn ? 0.0f : look.Alpha));
   // The direction decides the course, so a configured opacity below 0.5 still fades in to it.
@@ -72,24 +79,16 @@ Engine::Routine CanvasFade::FadeOutNextFrame() {
 }
 
 void CanvasFade::StartTween(float endValue) {
-  Engine::Graphic* image = Image();
+  Engine::Image* image = Image();
   if (image == nullptr) return;
-  Engine::Ref<Engine::Graphic> target(image);
   Engine::Ref<CanvasFade> self(this);
-  ZandrelSDKSlim::Tweens::Of(world())
-      .To([target] { return target ? target->color().a : 0.0f; },
-          [target](float alpha) {
-            if (target) target->SetColor(target->color().WithAlpha(alpha));
-          },
-          endValue, Look().Time)
-      .SetTarget(image, [target] { return static_cast<bool>(target); })
-      .OnComplete([self] {
-        if (self) self->OnTweenComplete();
-      });
+  Engine::Tweening::Fade(*image, endValue, Look().Time).OnComplete([self] {
+    if (self) self->OnTweenComplete();
+  });
 }
 
 void CanvasFade::OnTweenComplete() {
-  Engine::Graphic* image = Image();
+  Engine::Image* image = Image();
   const float alpha = image ? image->color().a : 0.0f;
   gameObject().SetActive(alpha > Look().Alpha * 0.5f);
   if (m_TweenCallback) {

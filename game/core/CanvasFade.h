@@ -10,7 +10,7 @@
 #include "engine/core/Subscription.h"
 
 namespace Engine {
-class Graphic;
+class Image;
 }
 
 namespace ZR::Game::UI {
@@ -22,7 +22,7 @@ class CanvasFade final : public Engine::Component {
   // Fades to i_EndValue over the configured time and then runs the callback. An end value above
   // half the configured opacity is a fade-in and always ends at that opacity; anything else
   // fades out to 0, starting one frame later. The fade object stays active only while the
-  // screen is faded in.
+  // screen is faded in. Without an image there is nothing to fade: the callback runs at once.
   void Fade(float i_EndValue, TweenCallback i_TweenCallback);
   // The game-reset handler: clears the screen (after three frames when the fade is showing, so
   // the reset's own work happens behind it).
@@ -33,7 +33,7 @@ class CanvasFade final : public Engine::Component {
   void OnDestroy() override;
 
  private:
-  Engine::Graphic* Image() const;
+  Engine::Image* Image() const;
   void StartTween(float endValue);
   void OnTweenComplete();
   Engine::Routine FadeOutNextFrame();

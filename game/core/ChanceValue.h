@@ -1,6 +1,7 @@
 // A probability read by settings: true when a uniform draw in [0, 1] is at most Chance.
 #pragma once
 
+#include "engine/assets/RecordSchema.h"
 #include "engine/core/Random.h"
 
 namespace ZR::Game::Data {
@@ -14,9 +15,8 @@ struct ChanceValue {
   bool Value() const { return Engine::Random::Value() <= Chance; }
   ChanceValue Clone() const { return *this; }
 
-  template <class V>
-  void Visit(V& v) {
-    v("Chance", Chance);
+  friend void DescribeRecord(Engine::RecordSchema<ChanceValue>& r) {
+    r.Field("Chance", &ChanceValue::Chance);
   }
 };
 

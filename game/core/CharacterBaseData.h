@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/assets/RecordSchema.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MusclePropData.h"
 
@@ -16,9 +17,8 @@ struct CharacterBaseData {
     return GameConstants::FindByType(m_MuscleProps, &MusclePropData::MuscleType, type);
   }
 
-  template <class V>
-  void Visit(V& v) {
-    v("m_MuscleProps", m_MuscleProps);
+  friend void DescribeRecord(Engine::RecordSchema<CharacterBaseData>& r) {
+    r.Field("m_MuscleProps", &CharacterBaseData::m_MuscleProps);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/RecordSchema.h"
 #include "game/core/DelayToNextStepData.h"
 #include "game/core/NamesData.h"
 
@@ -24,11 +25,10 @@ struct CharacterEnemyData {
   // Every look of the skin catalogue.
   std::vector<std::string> SkinNames() const;
 
-  template <class V>
-  void Visit(V& v) {
-    v("DelayToStep", DelayToStep);
-    v("Names", Names);
-    v("m_Skins", m_Skins);
+  friend void DescribeRecord(Engine::RecordSchema<CharacterEnemyData>& r) {
+    r.Field("DelayToStep", &CharacterEnemyData::DelayToStep);
+    r.Field("Names", &CharacterEnemyData::Names);
+    r.Field("m_Skins", &CharacterEnemyData::m_Skins);
   }
 };
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/RecordSchema.h"
+
 namespace ZR::Game::Data {
 
 struct CharacterPlayerData {
@@ -14,10 +16,9 @@ struct CharacterPlayerData {
   // Every look of the skin catalogue, in catalogue order (empty without the development asset).
   std::vector<std::string> SkinNames() const;
 
-  template <class V>
-  void Visit(V& v) {
-    v("m_Skin", m_Skin);
-    v("PlayerNameDefault", PlayerNameDefault);
+  friend void DescribeRecord(Engine::RecordSchema<CharacterPlayerData>& r) {
+    r.Field("m_Skin", &CharacterPlayerData::m_Skin);
+    r.Field("PlayerNameDefault", &CharacterPlayerData::PlayerNameDefault);
   }
 };
 

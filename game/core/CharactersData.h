@@ -1,6 +1,7 @@
 // The character branch of the configuration: the player, the opponents, and what all share.
 #pragma once
 
+#include "engine/assets/RecordSchema.h"
 #include "game/core/CharacterBaseData.h"
 #include "game/core/CharacterEnemyData.h"
 #include "game/core/CharacterPlayerData.h"
@@ -14,11 +15,10 @@ struct CharactersData {
 
   void InitNewGame() { CharacterEnemy.InitNewGame(); }
 
-  template <class V>
-  void Visit(V& v) {
-    v("CharacterPlayer", CharacterPlayer);
-    v("CharacterEnemy", CharacterEnemy);
-    v("CharacterBase", CharacterBase);
+  friend void DescribeRecord(Engine::RecordSchema<CharactersData>& r) {
+    r.Field("CharacterPlayer", &CharactersData::CharacterPlayer);
+    r.Field("CharacterEnemy", &CharactersData::CharacterEnemy);
+    r.Field("CharacterBase", &CharactersData::CharacterBase);
   }
 };
 

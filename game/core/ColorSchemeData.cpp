@@ -1,6 +1,9 @@
 // Applying a colour scheme to the shared materials of the development asset.
 #include "game/core/ColorSchemeData.h"
 
+#include <memory>
+
+#include "engine/render/Texture.h"
 #include "game/core/GameConfigDev.h"
 
 namespace ZR::Game::Data {
@@ -8,13 +11,15 @@ namespace ZR::Game::Data {
 void ColorSchemeData::Apply() const {
   GameConfigDev* dev = GameConfigDev::Instance();
   if (dev == nullptr) return;
-  dev->MaterialData.GroundPlayer.color = PlayerGround;
-  dev->MaterialData.Background.mainTexture = Background;
+  if (auto& ground = dev->MaterialData.GroundPlayer) ground->SetColor(PlayerGround);
+  if (auto& background = dev->MaterialData.Background) {
+    background->SetMainTexture(std::make_shared<Engine::Texture>(Background, 0, 0));
+  }
 }
 
 void ColorSchemeData::Save() {
   if (const GameConfigDev* dev = GameConfigDev::Instance()) {
-    PlayerGround = dev->MaterialData.GroundPlayer.color;
+    if (const auto& ground = dev->MaterialData.GroundPlayer) PlayerGround = ground->color();
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/assets/RecordSchema.h"
 #include "engine/math/Color.h"
 
 namespace ZR::Game::Data {
@@ -18,10 +19,9 @@ struct ColorSchemeData {
   // Editor aid: captures the player's ground material's current colour.
   void Save();
 
-  template <class V>
-  void Visit(V& v) {
-    v("PlayerGround", PlayerGround);
-    v("Background", Background);
+  friend void DescribeRecord(Engine::RecordSchema<ColorSchemeData>& r) {
+    r.Field("PlayerGround", &ColorSchemeData::PlayerGround);
+    r.Field("Background", &ColorSchemeData::Background);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/assets/RecordSchema.h"
 #include "game/core/ColorSchemeData.h"
 
 namespace ZR::Game::Data {
@@ -21,12 +22,9 @@ struct ColorSchemesData {
   // Applies the current scheme.
   void InitNewGame() const;
 
-  template <class V>
-  void Visit(V& v) {
-    v("m_ColorSchemeStep", m_ColorSchemeStep);
-    v("m_ColorSchemeDatas", m_ColorSchemeDatas);
-    v.Check(!m_ColorSchemeDatas.empty(), "m_ColorSchemeDatas",
-            "at least one colour scheme is required");
+  friend void DescribeRecord(Engine::RecordSchema<ColorSchemesData>& r) {
+    r.Field("m_ColorSchemeStep", &ColorSchemesData::m_ColorSchemeStep);
+    r.Field("m_ColorSchemeDatas", &ColorSchemesData::m_ColorSchemeDatas).NonEmpty();
   }
 };
 

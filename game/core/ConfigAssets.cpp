@@ -1,30 +1,21 @@
 // Loading and installing every configuration asset at start.
 #include "game/core/ConfigAssets.h"
 
-#include "game/core/ConfigFile.h"
+#include "engine/assets/Assets.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameConfigDev.h"
 #include "game/core/GameSettings.h"
 
 namespace ZR::Game::Data {
-namespace {
 
-template <class T>
-void LoadInto(std::vector<std::string>& unknown) {
-  std::vector<std::string> fields;
-  auto asset = ZandrelSDKSlim::ConfigFile::Load<T>(T::AssetFile(), &fields);
-  for (std::string& field : fields) unknown.push_back(T::AssetFile().string() + ": " + field);
-  T::SetInstance(std::move(asset));
-}
-
-}  // namespace
-
-std::vector<std::string> ConfigAssets::LoadAll() {
-  std::vector<std::string> unknown;
-  LoadInto<ZandrelSDKSlim::GameSettings>(unknown);
-  LoadInto<GameConfigDev>(unknown);
-  LoadInto<GameConfig>(unknown);
-  return unknown;
+void ConfigAssets::LoadAll(const Engine::Assets& assets) {
+  // All three are read before any is installed, so a broken file leaves nothing half set.
+  auto settings = ZandrelSDKSlim::GameSettings::Load(assets);
+  auto dev = GameConfigDev::Load(assets);
+  auto config = GameConfig::Load(assets);
+  ZandrelSDKSlim::GameSettings::SetInstance(std::move(settings));
+  GameConfigDev::SetInstance(std::move(dev));
+  GameConfig::SetInstance(std::move(config));
 }
 
 }  // namespace ZR::Game::Data

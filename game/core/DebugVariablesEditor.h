@@ -1,14 +1,14 @@
 // The game's debug switches (those of the framework, nothing added).
 #pragma once
 
+#include "engine/assets/RecordSchema.h"
 #include "game/core/DebugVariablesEditorBase.h"
 
 namespace ZR::Game::Data {
 
 struct DebugVariablesEditor : ZandrelSDKSlim::DebugVariablesEditorBase {
-  template <class V>
-  void Visit(V& v) {
-    VisitBase(v);
+  friend void DescribeRecord(Engine::RecordSchema<DebugVariablesEditor>& r) {
+    r.template Include<ZandrelSDKSlim::DebugVariablesEditorBase>();
   }
 };
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/core/Application.h"
+#include "engine/assets/RecordSchema.h"
 
 namespace ZandrelSDKSlim {
 
@@ -16,16 +16,23 @@ struct DebugVariablesEditorBase {
   std::string FPSCounterPrefab;
   std::string IphoneXDiagram;
 
-  bool DebugMode() const { return Application::isDevelopmentBuild() && m_DebugMode; }
+  // Development builds (those built without NDEBUG) may show the debug aids; tests may switch it.
+#ifdef NDEBUG
+  static inline bool s_IsDevelopmentBuild = false;
+#else
+  static inline bool s_IsDevelopmentBuild = true;
+#endif
+
+  bool DebugMode() const { return s_IsDevelopmentBuild && m_DebugMode; }
   bool ShowFPSCounter() const { return DebugMode() && m_ShowFPSCounter; }
 
-  template <class V>
-  void VisitBase(V& v) {
-    v("GodMode", GodMode);
-    v("m_DebugMode", m_DebugMode);
-    v("m_ShowFPSCounter", m_ShowFPSCounter);
-    v("FPSCounterPrefab", FPSCounterPrefab);
-    v("IphoneXDiagram", IphoneXDiagram);
+  // Declared for the records that derive from this one (RecordSchema::Include).
+  friend void DescribeRecord(Engine::RecordSchema<DebugVariablesEditorBase>& r) {
+    r.Field("GodMode", &DebugVariablesEditorBase::GodMode);
+    r.Field("m_DebugMode", &DebugVariablesEditorBase::m_DebugMode);
+    r.Field("m_ShowFPSCounter", &DebugVariablesEditorBase::m_ShowFPSCounter);
+    r.Field("FPSCounterPrefab", &DebugVariablesEditorBase::FPSCounterPrefab);
+    r.Field("IphoneXDiagram", &DebugVariablesEditorBase::IphoneXDiagram);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/assets/RecordSchema.h"
 #include "game/core/RangeValue.h"
 
 namespace ZR::Game::Data {
@@ -13,10 +14,9 @@ struct ExtraDelayKofStepData {
   int32_t Step = 0;
   float Kof = 1.0f;
 
-  template <class V>
-  void Visit(V& v) {
-    v("Step", Step);
-    v("Kof", Kof);
+  friend void DescribeRecord(Engine::RecordSchema<ExtraDelayKofStepData>& r) {
+    r.Field("Step", &ExtraDelayKofStepData::Step);
+    r.Field("Kof", &ExtraDelayKofStepData::Kof);
   }
 };
 
@@ -24,10 +24,9 @@ struct ExtraDelayKofLevelData {
   int32_t Level = 0;
   float Kof = 1.0f;
 
-  template <class V>
-  void Visit(V& v) {
-    v("Level", Level);
-    v("Kof", Kof);
+  friend void DescribeRecord(Engine::RecordSchema<ExtraDelayKofLevelData>& r) {
+    r.Field("Level", &ExtraDelayKofLevelData::Level);
+    r.Field("Kof", &ExtraDelayKofLevelData::Kof);
   }
 };
 
@@ -37,16 +36,18 @@ struct DelayToNextStepData {
   std::vector<ExtraDelayKofStepData> m_ExtraDelayKofSteps;
   std::vector<ExtraDelayKofLevelData> m_ExtraDelayKofLevels;
 
-  template <class V>
-  void Visit(V& v) {
-    v("m_Basic", m_Basic);
-    v("m_ExtraDelayKofSteps", m_ExtraDelayKofSteps);
-    v("m_ExtraDelayKofLevels", m_ExtraDelayKofLevels);
-    bool ascending = true;
-    for (size_t i = 1; i < m_ExtraDelayKofSteps.size(); ++i) {
-      if (m_ExtraDelayKofSteps[i].Step < m_ExtraDelayKofSteps[i - 1].Step) ascending = false;
-    }
-    v.Check(ascending, "m_ExtraDelayKofSteps", "entries must be in ascending order of Step");
+  friend void DescribeRecord(Engine::RecordSchema<DelayToNextStepData>& r) {
+    r.Field("m_Basic", &DelayToNextStepData::m_Basic);
+    r.Field("m_ExtraDelayKofSteps", &DelayToNextStepData::m_ExtraDelayKofSteps)
+        .Check(
+            [](const std::vector<ExtraDelayKofStepData>& steps) {
+              for (size_t i = 1; i < steps.size(); ++i) {
+                if (steps[i].Step < steps[i - 1].Step) return false;
+              }
+              return true;
+            },
+            "entries must be in ascending order of Step");
+    r.Field("m_ExtraDelayKofLevels", &DelayToNextStepData::m_ExtraDelayKofLevels);
   }
 };
 

@@ -2,6 +2,7 @@
 // its colour (whose own alpha is ignored).
 #pragma once
 
+#include "engine/assets/RecordSchema.h"
 #include "engine/math/Color.h"
 
 namespace ZR::Game::Data {
@@ -11,13 +12,10 @@ struct FadeData {
   float Alpha = 1.0f;
   Engine::Color Color = Engine::Color::black();
 
-  template <class V>
-  void Visit(V& v) {
-    v("Time", Time);
-    v("Alpha", Alpha);
-    v("Color", Color);
-    v.Check(Time >= 0.0f, "Time", "a fade cannot take negative time");
-    v.Check(Alpha >= 0.0f && Alpha <= 1.0f, "Alpha", "the faded opacity lies between 0 and 1");
+  friend void DescribeRecord(Engine::RecordSchema<FadeData>& r) {
+    r.Field("Time", &FadeData::Time).Min(0.0f);
+    r.Field("Alpha", &FadeData::Alpha).Range(0.0f, 1.0f);
+    r.Field("Color", &FadeData::Color);
   }
 };
 

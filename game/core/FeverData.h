@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/assets/RecordSchema.h"
+
 namespace ZR::Game::Data {
 
 struct FeverData {
@@ -12,12 +14,11 @@ struct FeverData {
   float VelocityAdd = 0.0f;
   float StepAdd = 0.0f;
 
-  template <class V>
-  void Visit(V& v) {
-    v("StepCount", StepCount);
-    v("DelayToNextStep", DelayToNextStep);
-    v("VelocityAdd", VelocityAdd);
-    v("StepAdd", StepAdd);
+  friend void DescribeRecord(Engine::RecordSchema<FeverData>& r) {
+    r.Field("StepCount", &FeverData::StepCount);
+    r.Field("DelayToNextStep", &FeverData::DelayToNextStep);
+    r.Field("VelocityAdd", &FeverData::VelocityAdd);
+    r.Field("StepAdd", &FeverData::StepAdd);
   }
 };
 

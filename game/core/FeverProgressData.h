@@ -1,6 +1,7 @@
 // The colours of the fever bar, outside and during fever.
 #pragma once
 
+#include "engine/assets/RecordSchema.h"
 #include "engine/math/Color.h"
 
 namespace ZR::Game::Data {
@@ -9,10 +10,9 @@ struct FeverProgressData {
   Engine::Color NormalColor = Engine::Color::white();
   Engine::Color FeverColor = Engine::Color::red();
 
-  template <class V>
-  void Visit(V& v) {
-    v("NormalColor", NormalColor);
-    v("FeverColor", FeverColor);
+  friend void DescribeRecord(Engine::RecordSchema<FeverProgressData>& r) {
+    r.Field("NormalColor", &FeverProgressData::NormalColor);
+    r.Field("FeverColor", &FeverProgressData::FeverColor);
   }
 };
 

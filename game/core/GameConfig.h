@@ -1,22 +1,24 @@
 // The configuration asset of the game: one tree of plain records, one branch per subsystem,
-// loaded once from "config/GameConfig.json" and never written at run time, except that a new
-// tournament re-draws the per-tournament values (InitNewGame).
+// loaded once from "config/GameConfig.json" (the gesture catalogue from its own file) and never
+// written at run time, except that a new tournament re-draws the per-tournament values
+// (InitNewGame).
 #pragma once
 
 #include <string>
 
+#include "engine/assets/RecordSchema.h"
 #include "game/core/CameraVariablesEditor.h"
 #include "game/core/CharactersData.h"
 #include "game/core/DebugVariablesEditor.h"
 #include "game/core/FadeData.h"
 #include "game/core/GameConfigBase.h"
 #include "game/core/GamePlayVariablesEditor.h"
-#include "game/core/GesturesData.h"
 #include "game/core/HUDVariablesEditor.h"
 #include "game/core/InputVariablesEditor.h"
 #include "game/core/LevelsVariablesEditor.h"
 #include "game/core/PlayerVariablesEditor.h"
 #include "game/core/SettingsData.h"
+#include "game/gestures/GestureTemplatesAsset.h"
 
 namespace ZR::Game::Data {
 
@@ -26,7 +28,8 @@ class GameConfig final : public ZandrelSDKSlim::GameConfigBase {
 
   CharactersData Characters;
   SettingsData Settings;
-  Data::GesturesData GesturesData;
+  // The gesture catalogue: its own asset ("gestures/templates.json"), loaded with this one.
+  GestureTemplatesAsset GesturesData;
   DebugVariablesEditor Debug;
   InputVariablesEditor Input;
   GamePlayVariablesEditor GamePlay;
@@ -41,29 +44,23 @@ class GameConfig final : public ZandrelSDKSlim::GameConfigBase {
   void InitNewGame();
   void Init() { InitNewGame(); }
 
-  template <class V>
-  void Visit(V& v) {
-    VisitBase(v);
-    v("Characters", Characters);
-    v("Settings", Settings);
-    v("GesturesData", GesturesData);
-    v("Debug", Debug);
-    v("Input", Input);
-    v("GamePlay", GamePlay);
-    v("Levels", Levels);
-    v("HUD", HUD);
-    v("Player", Player);
-    v("Camera", Camera);
-    v("FadeData", FadeData);
-    const GestureData::eType* missing = MissingLevelGesture();
-    v.Check(missing == nullptr, "Levels",
-            std::string("a level entry lists the gesture type ") +
-                (missing ? std::string(ZandrelSDKSlim::EnumName(*missing)) : std::string()) +
-                ", which has no entry in GesturesData.Gestures");
+  friend void DescribeRecord(Engine::RecordSchema<GameConfig>& r) {
+    r.template Include<ZandrelSDKSlim::GameConfigBase>();
+    r.Field("Characters", &GameConfig::Characters);
+    r.Field("Settings", &GameConfig::Settings);
+    r.Field("Debug", &GameConfig::Debug);
+    r.Field("Input", &GameConfig::Input);
+    r.Field("GamePlay", &GameConfig::GamePlay);
+    r.Field("Levels", &GameConfig::Levels);
+    r.Field("HUD", &GameConfig::HUD);
+    r.Field("Player", &GameConfig::Player);
+    r.Field("Camera", &GameConfig::Camera);
+    r.Field("FadeData", &GameConfig::FadeData);
   }
 
-  // The first gesture type a level entry lists that the catalogue lacks, or null.
-  const GestureData::eType* MissingLevelGesture() const;
+  // Reads "config/GameConfig.json" and the gesture catalogue it relies on, and checks that every
+  // gesture type a level entry lists has a catalogue entry. Throws Engine::AssetError.
+  static GameConfig LoadAsset(const Engine::Assets& assets);
 };
 
 }  // namespace ZR::Game::Data

@@ -2,9 +2,10 @@
 // values) and the editor's device resolutions.
 #pragma once
 
+#include "engine/assets/RecordSchema.h"
+#include "game/core/AdsMediation.h"
 #include "game/core/ResolutionsData.h"
 #include "game/core/SingletonScriptableObject.h"
-#include "game/core/AdsMediation.h"
 
 namespace ZR::Game::Data {
 class GameConfig;
@@ -20,9 +21,9 @@ class GameConfigBase : public SingletonScriptableObject<ZR::Game::Data::GameConf
  protected:
   GameConfigBase() = default;
 
-  template <class V>
-  void VisitBase(V& v) {
-    v("ResolutionsData", ResolutionsData);
+  // Declared for the records that derive from this one (RecordSchema::Include).
+  friend void DescribeRecord(Engine::RecordSchema<GameConfigBase>& r) {
+    r.Field("ResolutionsData", &GameConfigBase::ResolutionsData);
   }
 };
 

@@ -2,6 +2,7 @@
 // catalogue of character skin templates.
 #pragma once
 
+#include "engine/assets/RecordSchema.h"
 #include "game/core/MaterialData.h"
 #include "game/core/PrefabsSkinsData.h"
 #include "game/core/SingletonScriptableObject.h"
@@ -15,10 +16,9 @@ class GameConfigDev final : public ZandrelSDKSlim::SingletonScriptableObject<Gam
   Data::MaterialData MaterialData;
   PrefabsData Prefabs;
 
-  template <class V>
-  void Visit(V& v) {
-    v("MaterialData", MaterialData);
-    v("Prefabs", Prefabs);
+  friend void DescribeRecord(Engine::RecordSchema<GameConfigDev>& r) {
+    r.Field("MaterialData", &GameConfigDev::MaterialData);
+    r.Field("Prefabs", &GameConfigDev::Prefabs);
   }
 };
 

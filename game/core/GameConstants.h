@@ -6,11 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "game/core/EnumNames.h"
+#include "engine/assets/EnumNames.h"
 
 namespace ZR::Game::Data {
 
@@ -107,22 +108,22 @@ class GameConstants final {
   // The member's identifier as text ("" for a number that names no member).
   template <class E>
   static constexpr std::string_view Name(E value) {
-    return ZandrelSDKSlim::EnumName(value);
+    return Engine::EnumToName(value).value_or(std::string_view());
   }
   // The member whose identifier equals `name` exactly (case-sensitive), or nothing.
   template <class E>
   static constexpr std::optional<E> FromName(std::string_view name) {
-    return ZandrelSDKSlim::EnumFromName<E>(name);
+    return Engine::EnumFromName<E>(name);
   }
   // The member with that number, or nothing (a number an asset may hold but no member carries).
   template <class E>
   static constexpr std::optional<E> FromValue(int32_t value) {
-    return ZandrelSDKSlim::EnumFromValue<E>(value);
+    return Engine::EnumFromValue<E>(value);
   }
   // Every member of E with its name, in declaration order.
   template <class E>
-  static constexpr const auto& Members() {
-    return ZandrelSDKSlim::EnumNames<E>::kMembers;
+  static constexpr std::span<const Engine::EnumName<E>> Members() {
+    return Engine::EnumNames<E>::Names;
   }
 
   // An incoming animation event matches a member only by exact name.
@@ -143,104 +144,110 @@ class GameConstants final {
 
 // --- member names --------------------------------------------------------------------------
 
-namespace ZandrelSDKSlim {
+namespace Engine {
 
-#define GG_MEMBER(E, m) GG_ENUM_MEMBER(ZR::Game::Data::GameConstants::E, m)
-
+// Member and name spelled once: GG_MEMBER(Member) -> {E::Member, "Member"}.
+#define GG_MEMBER(member) \
+  { E::member, #member }
 
 template <>
 struct EnumNames<ZR::Game::Data::GameConstants::eGameCycleType> {
-  static constexpr std::array kMembers{
-      GG_MEMBER(eGameCycleType, LobbyWelcome),   GG_MEMBER(eGameCycleType, LobbySearch),
-      GG_MEMBER(eGameCycleType, MiniGame),       GG_MEMBER(eGameCycleType, LobbyQualified),
-      GG_MEMBER(eGameCycleType, SearchMiniGame), GG_MEMBER(eGameCycleType, MiniGameWin),
-      GG_MEMBER(eGameCycleType, MiniGameDefeat), GG_MEMBER(eGameCycleType, LobbyWinner),
+  using E = ZR::Game::Data::GameConstants::eGameCycleType;
+  static constexpr EnumName<E> Names[] = {
+      GG_MEMBER(LobbyWelcome),   GG_MEMBER(LobbySearch),    GG_MEMBER(MiniGame),
+      GG_MEMBER(LobbyQualified), GG_MEMBER(SearchMiniGame), GG_MEMBER(MiniGameWin),
+      GG_MEMBER(MiniGameDefeat), GG_MEMBER(LobbyWinner),
   };
 };
 
 template <>
 struct EnumNames<ZR::Game::Data::GameConstants::eMiniGameType> {
-  static constexpr std::array kMembers{
-      GG_MEMBER(eMiniGameType, Running),  GG_MEMBER(eMiniGameType, PistolDuel),
-      GG_MEMBER(eMiniGameType, MagicDuel), GG_MEMBER(eMiniGameType, Climbing),
-      GG_MEMBER(eMiniGameType, BalloonsWar),
+  using E = ZR::Game::Data::GameConstants::eMiniGameType;
+  static constexpr EnumName<E> Names[] = {
+      GG_MEMBER(Running),  GG_MEMBER(PistolDuel),  GG_MEMBER(MagicDuel),
+      GG_MEMBER(Climbing), GG_MEMBER(BalloonsWar),
   };
 };
 
 template <>
 struct EnumNames<ZR::Game::Data::GameConstants::eCameraType> {
-  static constexpr std::array kMembers{
-      GG_MEMBER(eCameraType, LobbyWelcome),        GG_MEMBER(eCameraType, LobbySearch),
-      GG_MEMBER(eCameraType, RunnerGame),          GG_MEMBER(eCameraType, RunnerFever),
-      GG_MEMBER(eCameraType, RunnerWin),           GG_MEMBER(eCameraType, SearchMiniGame),
-      GG_MEMBER(eCameraType, LobbyQualifiedStart), GG_MEMBER(eCameraType, LobbyQualifiedFinish),
-      GG_MEMBER(eCameraType, LobbyWinner),         GG_MEMBER(eCameraType, GamePistolDuel),
-      GG_MEMBER(eCameraType, GamePistolWin),       GG_MEMBER(eCameraType, GameMagicDuel),
-      GG_MEMBER(eCameraType, GameMagicDuelWin),    GG_MEMBER(eCameraType, GameClimbing),
-      GG_MEMBER(eCameraType, GameClimbingWin),     GG_MEMBER(eCameraType, GameBalloonWars),
-      GG_MEMBER(eCameraType, GameBalloonWarsWin),
+  using E = ZR::Game::Data::GameConstants::eCameraType;
+  static constexpr EnumName<E> Names[] = {
+      GG_MEMBER(LobbyWelcome),        GG_MEMBER(LobbySearch),
+      GG_MEMBER(RunnerGame),          GG_MEMBER(RunnerFever),
+      GG_MEMBER(RunnerWin),           GG_MEMBER(SearchMiniGame),
+      GG_MEMBER(LobbyQualifiedStart), GG_MEMBER(LobbyQualifiedFinish),
+      GG_MEMBER(LobbyWinner),         GG_MEMBER(GamePistolDuel),
+      GG_MEMBER(GamePistolWin),       GG_MEMBER(GameMagicDuel),
+      GG_MEMBER(GameMagicDuelWin),    GG_MEMBER(GameClimbing),
+      GG_MEMBER(GameClimbingWin),     GG_MEMBER(GameBalloonWars),
+      GG_MEMBER(GameBalloonWarsWin),
   };
 };
 
 template <>
 struct EnumNames<ZR::Game::Data::GameConstants::eMusclePropType> {
-  static constexpr std::array kMembers{
-      GG_MEMBER(eMusclePropType, Lobby),           GG_MEMBER(eMusclePropType, RunnerGame),
-      GG_MEMBER(eMusclePropType, RunnerFever),     GG_MEMBER(eMusclePropType, RunnerWin),
-      GG_MEMBER(eMusclePropType, RunnerFail),      GG_MEMBER(eMusclePropType, PodiumFall),
-      GG_MEMBER(eMusclePropType, PistolDuelGame),  GG_MEMBER(eMusclePropType, PistolDuelDefeat),
-      GG_MEMBER(eMusclePropType, MagicDuelGame),   GG_MEMBER(eMusclePropType, MagicDuelDefeat),
-      GG_MEMBER(eMusclePropType, Climb),           GG_MEMBER(eMusclePropType, ClimbFinish),
+  using E = ZR::Game::Data::GameConstants::eMusclePropType;
+  static constexpr EnumName<E> Names[] = {
+      GG_MEMBER(Lobby),          GG_MEMBER(RunnerGame),
+      GG_MEMBER(RunnerFever),    GG_MEMBER(RunnerWin),
+      GG_MEMBER(RunnerFail),     GG_MEMBER(PodiumFall),
+      GG_MEMBER(PistolDuelGame), GG_MEMBER(PistolDuelDefeat),
+      GG_MEMBER(MagicDuelGame),  GG_MEMBER(MagicDuelDefeat),
+      GG_MEMBER(Climb),          GG_MEMBER(ClimbFinish),
   };
 };
 
 template <>
 struct EnumNames<ZR::Game::Data::GameConstants::eCharacterAnimatorParameters> {
-  static constexpr std::array kMembers{
-      GG_MEMBER(eCharacterAnimatorParameters, Run),
-      GG_MEMBER(eCharacterAnimatorParameters, LeftStep),
-      GG_MEMBER(eCharacterAnimatorParameters, Victory),
-      GG_MEMBER(eCharacterAnimatorParameters, Defeat),
-      GG_MEMBER(eCharacterAnimatorParameters, LobbyDanceIndex),
-      GG_MEMBER(eCharacterAnimatorParameters, LobbyDance),
-      GG_MEMBER(eCharacterAnimatorParameters, LobbyIdle),
-      GG_MEMBER(eCharacterAnimatorParameters, LobbyIdleIndex),
-      GG_MEMBER(eCharacterAnimatorParameters, LobbyFall),
-      GG_MEMBER(eCharacterAnimatorParameters, LobbyVictory),
-      GG_MEMBER(eCharacterAnimatorParameters, PistolDuelIdle),
-      GG_MEMBER(eCharacterAnimatorParameters, PistolDuelShoot),
-      GG_MEMBER(eCharacterAnimatorParameters, PistolDuelAim),
-      GG_MEMBER(eCharacterAnimatorParameters, MagicDuelAttack),
-      GG_MEMBER(eCharacterAnimatorParameters, MagicDuelIdle),
-      GG_MEMBER(eCharacterAnimatorParameters, MagicDuelAttackExtra),
-      GG_MEMBER(eCharacterAnimatorParameters, ClimbHook),
-      GG_MEMBER(eCharacterAnimatorParameters, ClimbFinish),
-      GG_MEMBER(eCharacterAnimatorParameters, ClibmJump),
-      GG_MEMBER(eCharacterAnimatorParameters, ClimbWalk),
-      GG_MEMBER(eCharacterAnimatorParameters, BalloonWarsIdle),
-      GG_MEMBER(eCharacterAnimatorParameters, BalloonWarsFire),
+  using E = ZR::Game::Data::GameConstants::eCharacterAnimatorParameters;
+  static constexpr EnumName<E> Names[] = {
+      GG_MEMBER(Run),
+      GG_MEMBER(LeftStep),
+      GG_MEMBER(Victory),
+      GG_MEMBER(Defeat),
+      GG_MEMBER(LobbyDanceIndex),
+      GG_MEMBER(LobbyDance),
+      GG_MEMBER(LobbyIdle),
+      GG_MEMBER(LobbyIdleIndex),
+      GG_MEMBER(LobbyFall),
+      GG_MEMBER(LobbyVictory),
+      GG_MEMBER(PistolDuelIdle),
+      GG_MEMBER(PistolDuelShoot),
+      GG_MEMBER(PistolDuelAim),
+      GG_MEMBER(MagicDuelAttack),
+      GG_MEMBER(MagicDuelIdle),
+      GG_MEMBER(MagicDuelAttackExtra),
+      GG_MEMBER(ClimbHook),
+      GG_MEMBER(ClimbFinish),
+      GG_MEMBER(ClibmJump),
+      GG_MEMBER(ClimbWalk),
+      GG_MEMBER(BalloonWarsIdle),
+      GG_MEMBER(BalloonWarsFire),
   };
 };
 
 template <>
 struct EnumNames<ZR::Game::Data::GameConstants::eCharacterAnimatorLayers> {
-  static constexpr std::array kMembers{GG_MEMBER(eCharacterAnimatorLayers, Base),
-                                       GG_MEMBER(eCharacterAnimatorLayers, Fever)};
+  using E = ZR::Game::Data::GameConstants::eCharacterAnimatorLayers;
+  static constexpr EnumName<E> Names[] = {GG_MEMBER(Base), GG_MEMBER(Fever)};
 };
 
 template <>
 struct EnumNames<ZR::Game::Data::GameConstants::eCharacterAnimatorEvents> {
-  static constexpr std::array kMembers{GG_MEMBER(eCharacterAnimatorEvents, CreateBullet)};
+  using E = ZR::Game::Data::GameConstants::eCharacterAnimatorEvents;
+  static constexpr EnumName<E> Names[] = {GG_MEMBER(CreateBullet)};
 };
 
 template <>
 struct EnumNames<ZR::Game::Data::GameConstants::eAnimatorParametersVideoFinger> {
-  static constexpr std::array kMembers{GG_MEMBER(eAnimatorParametersVideoFinger, Down)};
+  using E = ZR::Game::Data::GameConstants::eAnimatorParametersVideoFinger;
+  static constexpr EnumName<E> Names[] = {GG_MEMBER(Down)};
 };
 
 #undef GG_MEMBER
 
-}  // namespace ZandrelSDKSlim
+}  // namespace Engine
 
 // Defined after the member names, which it reads.
 constexpr bool ZR::Game::Data::GameConstants::IsEvent(std::string_view eventName,

@@ -2,10 +2,10 @@
 #include "game/core/GameManager.h"
 
 #include "engine/core/Time.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/core/CanvasFade.h"
 #include "game/core/GameConfig.h"
 #include "game/core/StorageManager.h"
-#include "game/core/Tweens.h"
 
 namespace ZR::Game::Managers {
 
@@ -18,7 +18,7 @@ void GameManager::OnAwakeEvent() {
 
 void GameManager::Start() {
   GameManagerBase::Start();
-  ZandrelSDKSlim::Tweens::Of(world()).SetCapacity(k_TweenCapacity, k_SequenceCapacity);
+  Engine::Tweening::TweenSystem::Of(world()).SetCapacity(k_TweenCapacity, k_SequenceCapacity);
 }
 
 void GameManager::ResetGame() {

@@ -4,13 +4,13 @@
 #include <span>
 
 #include "engine/core/Time.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/core/DOTWeenIDsBase.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/ILevelAnalytics.h"
 #include "game/core/PrefabLibrary.h"
 #include "game/core/StorageManager.h"
-#include "game/core/Tweens.h"
 #include "game/services/RemoteSettingsManager.h"
 
 namespace ZandrelSDKSlim {
@@ -31,8 +31,8 @@ ILevelAnalytics* GameManagerBase::Analytics() const {
 
 void GameManagerBase::OnEnable() {
   Engine::Ref<GameManagerBase> self(this);
-  m_RemoteConfigSubscription = RemoteSettingsManager::OnFirebaseRemotConfigUpdated.Subscribe(
-      [self](bool updated) {
+  m_RemoteConfigSubscription =
+      RemoteSettingsManager::OnFirebaseRemotConfigUpdated.Subscribe([self](bool updated) {
         if (self) self->OnFirebaseRemotConfigUpdated(updated);
       });
 }
@@ -67,7 +67,8 @@ void GameManagerBase::Reset() {
 }
 
 void GameManagerBase::KillAllTweensWithExclusionsList() {
-  Tweens::Of(world()).KillAllExcept(std::span<const int>(DOTWeenIDsBase::IdsBase));
+  Engine::Tweening::TweenSystem::Of(world()).KillAllExcept(
+      std::span<const int>(DOTWeenIDsBase::IdsBase));
 }
 
 void GameManagerBase::GameOver(bool i_ForceNoContinue) {

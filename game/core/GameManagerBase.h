@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "engine/assets/EnumNames.h"
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
-#include "game/core/EnumNames.h"
 #include "game/core/Singleton.h"
 #include "game/core/eExecutionOrder.h"
 
@@ -113,10 +113,13 @@ class GameManagerBase : public Singleton<ZR::Game::Managers::GameManager> {
 }  // namespace ZandrelSDKSlim
 
 template <>
-struct ZandrelSDKSlim::EnumNames<ZandrelSDKSlim::eGameState> {
+struct Engine::EnumNames<ZandrelSDKSlim::eGameState> {
   using E = ZandrelSDKSlim::eGameState;
-  static constexpr std::array kMembers{
-      GG_ENUM_MEMBER(E, Idle),     GG_ENUM_MEMBER(E, Playing),     GG_ENUM_MEMBER(E, Paused),
-      GG_ENUM_MEMBER(E, GamePreOver), GG_ENUM_MEMBER(E, GameOver), GG_ENUM_MEMBER(E, Finished),
-      GG_ENUM_MEMBER(E, IsReloading)};
+  static constexpr Engine::EnumName<E> Names[] = {{E::Idle, "Idle"},
+                                                  {E::Playing, "Playing"},
+                                                  {E::Paused, "Paused"},
+                                                  {E::GamePreOver, "GamePreOver"},
+                                                  {E::GameOver, "GameOver"},
+                                                  {E::Finished, "Finished"},
+                                                  {E::IsReloading, "IsReloading"}};
 };

@@ -1,6 +1,8 @@
 // The game-play branch of the configuration: empty in this game, kept so the tree has its shape.
 #pragma once
 
+#include "engine/assets/RecordSchema.h"
+
 namespace ZandrelSDKSlim {
 
 struct GamePlayVariablesEditorBase {};
@@ -10,8 +12,7 @@ struct GamePlayVariablesEditorBase {};
 namespace ZR::Game::Data {
 
 struct GamePlayVariablesEditor : ZandrelSDKSlim::GamePlayVariablesEditorBase {
-  template <class V>
-  void Visit(V&) {}
+  friend void DescribeRecord(Engine::RecordSchema<GamePlayVariablesEditor>&) {}
 };
 
 }  // namespace ZR::Game::Data

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/EnumNames.h"
+#include "engine/assets/EnumNames.h"
+#include "engine/assets/RecordSchema.h"
 #include "game/core/SingletonScriptableObject.h"
 
 namespace ZandrelSDKSlim {
@@ -16,9 +17,8 @@ struct GeneralSettings {
   // The engine's log is written only while this is on.
   bool IsDebugEnabled = true;
 
-  template <class V>
-  void Visit(V& v) {
-    v("IsDebugEnabled", IsDebugEnabled);
+  friend void DescribeRecord(Engine::RecordSchema<GeneralSettings>& r) {
+    r.Field("IsDebugEnabled", &GeneralSettings::IsDebugEnabled);
   }
 };
 
@@ -41,16 +41,16 @@ struct AdsMediationSettings {
   std::string MAXRewardVideoAdUnitIdAndroid;
   std::string MAXRewardVideoAdUnitIdIOS;
 
-  template <class V>
-  void Visit(V& v) {
-    v("MediationNetworks", MediationNetworks);
-    v("MAXSDKKey", MAXSDKKey);
-    v("MAXBannerAdUnitIdAndroid", MAXBannerAdUnitIdAndroid);
-    v("MAXBannerAdUnitIdIOS", MAXBannerAdUnitIdIOS);
-    v("MAXInterstitialAdUnitIdAndroid", MAXInterstitialAdUnitIdAndroid);
-    v("MAXInterstitialAdUnitIdIOS", MAXInterstitialAdUnitIdIOS);
-    v("MAXRewardVideoAdUnitIdAndroid", MAXRewardVideoAdUnitIdAndroid);
-    v("MAXRewardVideoAdUnitIdIOS", MAXRewardVideoAdUnitIdIOS);
+  friend void DescribeRecord(Engine::RecordSchema<AdsMediationSettings>& r) {
+    r.Field("MediationNetworks", &AdsMediationSettings::MediationNetworks);
+    r.Field("MAXSDKKey", &AdsMediationSettings::MAXSDKKey);
+    r.Field("MAXBannerAdUnitIdAndroid", &AdsMediationSettings::MAXBannerAdUnitIdAndroid);
+    r.Field("MAXBannerAdUnitIdIOS", &AdsMediationSettings::MAXBannerAdUnitIdIOS);
+    r.Field("MAXInterstitialAdUnitIdAndroid",
+            &AdsMediationSettings::MAXInterstitialAdUnitIdAndroid);
+    r.Field("MAXInterstitialAdUnitIdIOS", &AdsMediationSettings::MAXInterstitialAdUnitIdIOS);
+    r.Field("MAXRewardVideoAdUnitIdAndroid", &AdsMediationSettings::MAXRewardVideoAdUnitIdAndroid);
+    r.Field("MAXRewardVideoAdUnitIdIOS", &AdsMediationSettings::MAXRewardVideoAdUnitIdIOS);
   }
 };
 
@@ -65,17 +65,16 @@ struct AnalyticsSettings {
   std::vector<std::string> GameAnalyticsCustomDimensions03;
   std::vector<std::string> FacebookAppIds;
 
-  template <class V>
-  void Visit(V& v) {
-    v("AppsFlyerId", AppsFlyerId);
-    v("AppStoreId", AppStoreId);
-    v("GooglePlayId", GooglePlayId);
-    v("AdjustId", AdjustId);
-    v("AppMetricaId", AppMetricaId);
-    v("GameAnalyticsCustomDimensions01", GameAnalyticsCustomDimensions01);
-    v("GameAnalyticsCustomDimensions02", GameAnalyticsCustomDimensions02);
-    v("GameAnalyticsCustomDimensions03", GameAnalyticsCustomDimensions03);
-    v("FacebookAppIds", FacebookAppIds);
+  friend void DescribeRecord(Engine::RecordSchema<AnalyticsSettings>& r) {
+    r.Field("AppsFlyerId", &AnalyticsSettings::AppsFlyerId);
+    r.Field("AppStoreId", &AnalyticsSettings::AppStoreId);
+    r.Field("GooglePlayId", &AnalyticsSettings::GooglePlayId);
+    r.Field("AdjustId", &AnalyticsSettings::AdjustId);
+    r.Field("AppMetricaId", &AnalyticsSettings::AppMetricaId);
+    r.Field("GameAnalyticsCustomDimensions01", &AnalyticsSettings::GameAnalyticsCustomDimensions01);
+    r.Field("GameAnalyticsCustomDimensions02", &AnalyticsSettings::GameAnalyticsCustomDimensions02);
+    r.Field("GameAnalyticsCustomDimensions03", &AnalyticsSettings::GameAnalyticsCustomDimensions03);
+    r.Field("FacebookAppIds", &AnalyticsSettings::FacebookAppIds);
   }
 };
 
@@ -87,11 +86,10 @@ struct RateUsEditor {
   ePopupMode RateUsPopupMode = ePopupMode::LevelComplete;
   bool IsRateUsEnabled = true;
 
-  template <class V>
-  void Visit(V& v) {
-    v("RateUsLevels", RateUsLevels);
-    v("RateUsPopupMode", RateUsPopupMode);
-    v("IsRateUsEnabled", IsRateUsEnabled);
+  friend void DescribeRecord(Engine::RecordSchema<RateUsEditor>& r) {
+    r.Field("RateUsLevels", &RateUsEditor::RateUsLevels);
+    r.Field("RateUsPopupMode", &RateUsEditor::RateUsPopupMode);
+    r.Field("IsRateUsEnabled", &RateUsEditor::IsRateUsEnabled);
   }
 };
 
@@ -104,28 +102,27 @@ class GameSettings final : public SingletonScriptableObject<GameSettings> {
   AnalyticsSettings Analytics;
   RateUsEditor RateUs;
 
-  template <class V>
-  void Visit(V& v) {
-    v("General", General);
-    v("AdsMediation", AdsMediation);
-    v("Analytics", Analytics);
-    v("RateUs", RateUs);
+  friend void DescribeRecord(Engine::RecordSchema<GameSettings>& r) {
+    r.Field("General", &GameSettings::General);
+    r.Field("AdsMediation", &GameSettings::AdsMediation);
+    r.Field("Analytics", &GameSettings::Analytics);
+    r.Field("RateUs", &GameSettings::RateUs);
   }
 };
 
 }  // namespace ZandrelSDKSlim
 
 template <>
-struct ZandrelSDKSlim::EnumNames<ZandrelSDKSlim::eMediationNetworks> {
+struct Engine::EnumNames<ZandrelSDKSlim::eMediationNetworks> {
   using E = ZandrelSDKSlim::eMediationNetworks;
-  static constexpr std::array kMembers{GG_ENUM_MEMBER(E, None),   GG_ENUM_MEMBER(E, ironSource),
-                                       GG_ENUM_MEMBER(E, MAX),    GG_ENUM_MEMBER(E, HALVEX),
-                                       GG_ENUM_MEMBER(E, CADRIN), GG_ENUM_MEMBER(E, ORVIC)};
+  static constexpr Engine::EnumName<E> Names[] = {
+      {E::None, "None"},     {E::ironSource, "ironSource"}, {E::MAX, "MAX"},
+      {E::HALVEX, "HALVEX"}, {E::CADRIN, "CADRIN"},         {E::ORVIC, "ORVIC"}};
 };
 
 template <>
-struct ZandrelSDKSlim::EnumNames<ZandrelSDKSlim::RateUsEditor::ePopupMode> {
+struct Engine::EnumNames<ZandrelSDKSlim::RateUsEditor::ePopupMode> {
   using E = ZandrelSDKSlim::RateUsEditor::ePopupMode;
-  static constexpr std::array kMembers{GG_ENUM_MEMBER(E, LevelLoad),
-                                       GG_ENUM_MEMBER(E, LevelComplete)};
+  static constexpr Engine::EnumName<E> Names[] = {{E::LevelLoad, "LevelLoad"},
+                                                  {E::LevelComplete, "LevelComplete"}};
 };

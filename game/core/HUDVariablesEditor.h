@@ -1,6 +1,8 @@
 // The HUD branch of the configuration: empty in this game, kept so the tree has its shape.
 #pragma once
 
+#include "engine/assets/RecordSchema.h"
+
 namespace ZandrelSDKSlim {
 
 struct HUDVariablesEditorBase {};
@@ -10,8 +12,7 @@ struct HUDVariablesEditorBase {};
 namespace ZR::Game::Data {
 
 struct HUDVariablesEditor : ZandrelSDKSlim::HUDVariablesEditorBase {
-  template <class V>
-  void Visit(V&) {}
+  friend void DescribeRecord(Engine::RecordSchema<HUDVariablesEditor>&) {}
 };
 
 }  // namespace ZR::Game::Data

@@ -5,7 +5,9 @@
 
 namespace ZR::Game::Data {
 
-bool HapticSpawnData::IsWork() const { return Managers::StorageManager::Instance().IsVibrationOn(); }
+bool HapticSpawnData::IsWork() const {
+  return Managers::StorageManager::Instance().IsVibrationOn();
+}
 
 void HapticSpawnData::SetIsWork(bool on) const {
   Managers::StorageManager::Instance().SetIsVibrationOn(on);

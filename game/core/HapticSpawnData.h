@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/core/EnumNames.h"
+#include "engine/assets/EnumNames.h"
+#include "engine/assets/RecordSchema.h"
 #include "game/core/GameConstants.h"
 
 namespace ZR::Game::Data {
@@ -38,12 +39,11 @@ struct HapticData {
   // Only values of 0 or more can win a frame's competition.
   int32_t Priority = 0;
 
-  template <class V>
-  void Visit(V& v) {
-    v("IsWork", IsWork);
-    v("Event", Event);
-    v("HapticType", HapticType);
-    v("Priority", Priority);
+  friend void DescribeRecord(Engine::RecordSchema<HapticData>& r) {
+    r.Field("IsWork", &HapticData::IsWork);
+    r.Field("Event", &HapticData::Event);
+    r.Field("HapticType", &HapticData::HapticType);
+    r.Field("Priority", &HapticData::Priority);
   }
 };
 
@@ -59,29 +59,30 @@ struct HapticSpawnData {
     return GameConstants::FindByType(m_HapticDatas, &HapticData::Event, event);
   }
 
-  template <class V>
-  void Visit(V& v) {
-    v("m_HapticDatas", m_HapticDatas);
+  friend void DescribeRecord(Engine::RecordSchema<HapticSpawnData>& r) {
+    r.Field("m_HapticDatas", &HapticSpawnData::m_HapticDatas);
   }
 };
 
 }  // namespace ZR::Game::Data
 
 template <>
-struct ZandrelSDKSlim::EnumNames<ZR::Game::Data::eHapticEvent> {
+struct Engine::EnumNames<ZR::Game::Data::eHapticEvent> {
   using E = ZR::Game::Data::eHapticEvent;
-  static constexpr std::array kMembers{
-      GG_ENUM_MEMBER(E, CorrectGesture), GG_ENUM_MEMBER(E, InCorrectGesture),
-      GG_ENUM_MEMBER(E, LevelWin),       GG_ENUM_MEMBER(E, LevelFail),
-      GG_ENUM_MEMBER(E, TimerGoSimple),  GG_ENUM_MEMBER(E, TimeGoLast)};
+  static constexpr Engine::EnumName<E> Names[] = {{E::CorrectGesture, "CorrectGesture"},
+                                                  {E::InCorrectGesture, "InCorrectGesture"},
+                                                  {E::LevelWin, "LevelWin"},
+                                                  {E::LevelFail, "LevelFail"},
+                                                  {E::TimerGoSimple, "TimerGoSimple"},
+                                                  {E::TimeGoLast, "TimeGoLast"}};
 };
 
 template <>
-struct ZandrelSDKSlim::EnumNames<ZR::Game::Data::eHapticTypes> {
+struct Engine::EnumNames<ZR::Game::Data::eHapticTypes> {
   using E = ZR::Game::Data::eHapticTypes;
-  static constexpr std::array kMembers{
-      GG_ENUM_MEMBER(E, Selection),   GG_ENUM_MEMBER(E, Success),
-      GG_ENUM_MEMBER(E, Warning),     GG_ENUM_MEMBER(E, Failure),
-      GG_ENUM_MEMBER(E, LightImpact), GG_ENUM_MEMBER(E, MediumImpact),
-      GG_ENUM_MEMBER(E, HeavyImpact)};
+  static constexpr Engine::EnumName<E> Names[] = {
+      {E::Selection, "Selection"},     {E::Success, "Success"},
+      {E::Warning, "Warning"},         {E::Failure, "Failure"},
+      {E::LightImpact, "LightImpact"}, {E::MediumImpact, "MediumImpact"},
+      {E::HeavyImpact, "HeavyImpact"}};
 };

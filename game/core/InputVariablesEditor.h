@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
+#include "engine/assets/RecordSchema.h"
 #include "engine/math/Color.h"
 #include "engine/tween/Ease.h"
+#include "game/core/EaseNames.h"
 
 namespace ZandrelSDKSlim {
 
@@ -23,12 +25,10 @@ struct GestureInputData {
   // A raw point survives thinning when it lies farther than this from the last one kept.
   float MinDistance = 20.0f;
 
-  template <class V>
-  void Visit(V& v) {
-    v("Resolution", Resolution);
-    v("MinAngle", MinAngle);
-    v("MinDistance", MinDistance);
-    v.Check(Resolution >= 1, "Resolution", "the trail needs at least one sample per segment");
+  friend void DescribeRecord(Engine::RecordSchema<GestureInputData>& r) {
+    r.Field("Resolution", &GestureInputData::Resolution).Min(1);
+    r.Field("MinAngle", &GestureInputData::MinAngle);
+    r.Field("MinDistance", &GestureInputData::MinDistance);
   }
 };
 
@@ -42,15 +42,14 @@ struct GestureRenderData {
     float DelayToFade = 0.0f;
     Engine::Tweening::Ease EaseToFade = Engine::Tweening::Ease::OutQuad;
 
-    template <class V>
-    void Visit(V& v) {
-      v("Color", Color);
-      v("TimeToColor", TimeToColor);
-      v("DelayToColor", DelayToColor);
-      v("EaseToColor", EaseToColor);
-      v("TimeToFade", TimeToFade);
-      v("DelayToFade", DelayToFade);
-      v("EaseToFade", EaseToFade);
+    friend void DescribeRecord(Engine::RecordSchema<CorrectAnimationData>& r) {
+      r.Field("Color", &CorrectAnimationData::Color);
+      r.Field("TimeToColor", &CorrectAnimationData::TimeToColor);
+      r.Field("DelayToColor", &CorrectAnimationData::DelayToColor);
+      r.Field("EaseToColor", &CorrectAnimationData::EaseToColor);
+      r.Field("TimeToFade", &CorrectAnimationData::TimeToFade);
+      r.Field("DelayToFade", &CorrectAnimationData::DelayToFade);
+      r.Field("EaseToFade", &CorrectAnimationData::EaseToFade);
     }
   };
 
@@ -59,21 +58,19 @@ struct GestureRenderData {
     float Delay = 0.0f;
     Engine::Tweening::Ease Ease = Engine::Tweening::Ease::OutQuad;
 
-    template <class V>
-    void Visit(V& v) {
-      v("Time", Time);
-      v("Delay", Delay);
-      v("Ease", Ease);
+    friend void DescribeRecord(Engine::RecordSchema<WrongAnimationData>& r) {
+      r.Field("Time", &WrongAnimationData::Time);
+      r.Field("Delay", &WrongAnimationData::Delay);
+      r.Field("Ease", &WrongAnimationData::Ease);
     }
   };
 
   CorrectAnimationData CorrectAnimation;
   WrongAnimationData WrongAnimation;
 
-  template <class V>
-  void Visit(V& v) {
-    v("CorrectAnimation", CorrectAnimation);
-    v("WrongAnimation", WrongAnimation);
+  friend void DescribeRecord(Engine::RecordSchema<GestureRenderData>& r) {
+    r.Field("CorrectAnimation", &GestureRenderData::CorrectAnimation);
+    r.Field("WrongAnimation", &GestureRenderData::WrongAnimation);
   }
 };
 
@@ -81,10 +78,9 @@ struct InputVariablesEditor : ZandrelSDKSlim::InputVariablesEditorBase {
   GestureInputData GestureInput;
   GestureRenderData GestureRender;
 
-  template <class V>
-  void Visit(V& v) {
-    v("GestureInput", GestureInput);
-    v("GestureRender", GestureRender);
+  friend void DescribeRecord(Engine::RecordSchema<InputVariablesEditor>& r) {
+    r.Field("GestureInput", &InputVariablesEditor::GestureInput);
+    r.Field("GestureRender", &InputVariablesEditor::GestureRender);
   }
 };
 

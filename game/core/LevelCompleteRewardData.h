@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/assets/RecordSchema.h"
+
 namespace ZR::Game::Data {
 
 struct LevelCompleteRewardData {
@@ -11,11 +13,10 @@ struct LevelCompleteRewardData {
   int32_t RewardX = 3;
   float DelayToNoThanks = 1.0f;
 
-  template <class V>
-  void Visit(V& v) {
-    v("Simple", Simple);
-    v("RewardX", RewardX);
-    v("DelayToNoThanks", DelayToNoThanks);
+  friend void DescribeRecord(Engine::RecordSchema<LevelCompleteRewardData>& r) {
+    r.Field("Simple", &LevelCompleteRewardData::Simple);
+    r.Field("RewardX", &LevelCompleteRewardData::RewardX);
+    r.Field("DelayToNoThanks", &LevelCompleteRewardData::DelayToNoThanks);
   }
 };
 

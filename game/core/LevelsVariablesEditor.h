@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/core/GesturesData.h"
+#include "engine/assets/RecordSchema.h"
+#include "game/gestures/GestureTemplatesAsset.h"
+#include "game/gestures/GestureType.h"
 
 namespace ZandrelSDKSlim {
 
@@ -17,37 +19,37 @@ namespace ZR::Game::Data {
 
 struct LevelGestureData {
   int32_t Level = 1;
-  std::vector<GestureData::eType> m_Gestures;
+  std::vector<GestureType::eType> m_Gestures;
   // Scratch list of the candidates of the last draw (run-time state, not configured).
-  std::vector<GestureData::eType> m_CurrentGestures;
+  std::vector<GestureType::eType> m_CurrentGestures;
 
-  template <class V>
-  void Visit(V& v) {
-    v("Level", Level);
-    v("m_Gestures", m_Gestures);
+  friend void DescribeRecord(Engine::RecordSchema<LevelGestureData>& r) {
+    r.Field("Level", &LevelGestureData::Level);
+    r.Field("m_Gestures", &LevelGestureData::m_Gestures);
   }
 };
 
 struct LevelGesturesData {
   std::vector<LevelGestureData> m_LevelGestures;
 
-  template <class V>
-  void Visit(V& v) {
-    v("m_LevelGestures", m_LevelGestures);
-    bool ascending = true;
-    for (size_t i = 1; i < m_LevelGestures.size(); ++i) {
-      if (m_LevelGestures[i].Level < m_LevelGestures[i - 1].Level) ascending = false;
-    }
-    v.Check(ascending, "m_LevelGestures", "entries must be in ascending order of Level");
+  friend void DescribeRecord(Engine::RecordSchema<LevelGesturesData>& r) {
+    r.Field("m_LevelGestures", &LevelGesturesData::m_LevelGestures)
+        .Check(
+            [](const std::vector<LevelGestureData>& levels) {
+              for (size_t i = 1; i < levels.size(); ++i) {
+                if (levels[i].Level < levels[i - 1].Level) return false;
+              }
+              return true;
+            },
+            "entries must be in ascending order of Level (the lookup walks from the end)");
   }
 };
 
 struct LevelsVariablesEditor : ZandrelSDKSlim::LevelsVariablesEditorBase {
   LevelGesturesData m_LevelGesturesData;
 
-  template <class V>
-  void Visit(V& v) {
-    v("m_LevelGesturesData", m_LevelGesturesData);
+  friend void DescribeRecord(Engine::RecordSchema<LevelsVariablesEditor>& r) {
+    r.Field("m_LevelGesturesData", &LevelsVariablesEditor::m_LevelGesturesData);
   }
 };
 

@@ -2,6 +2,7 @@
 // seconds of real time.
 #pragma once
 
+#include "engine/assets/RecordSchema.h"
 #include "game/core/RangeIntValue.h"
 #include "game/core/RangeValue.h"
 
@@ -13,15 +14,16 @@ struct SearchData {
   RangeValue Delay;
   float DelayLast = 0.5f;
 
-  template <class V>
-  void Visit(V& v) {
-    v("DelayFirst", DelayFirst);
-    v("Add", Add);
-    v("Delay", Delay);
-    v("DelayLast", DelayLast);
-    // Arrivals of zero would never fill the lobby.
-    v.Check(Add.Min >= 1 && Add.Min <= Add.Max, "Add", "arrivals need 1 <= Min <= Max");
-    v.Check(Delay.Min >= 0.0f && Delay.Min <= Delay.Max, "Delay", "delays need 0 <= Min <= Max");
+  friend void DescribeRecord(Engine::RecordSchema<SearchData>& r) {
+    r.Field("DelayFirst", &SearchData::DelayFirst);
+    // Arrivals of zero at a time would never fill the lobby.
+    r.Field("Add", &SearchData::Add)
+        .Check([](const RangeIntValue& v) { return v.Min >= 1 && v.Min <= v.Max; },
+               "arrivals need 1 <= Min <= Max");
+    r.Field("Delay", &SearchData::Delay)
+        .Check([](const RangeValue& v) { return v.Min >= 0.0f && v.Min <= v.Max; },
+               "delays need 0 <= Min <= Max");
+    r.Field("DelayLast", &SearchData::DelayLast);
   }
 };
 
@@ -32,13 +34,12 @@ struct QualifiedData {
   float DelayToStartSearchNewMiniGame = 0.0f;
   float DelayToWinner = 0.8f;
 
-  template <class V>
-  void Visit(V& v) {
-    v("DelayStart", DelayStart);
-    v("DelayPerFall", DelayPerFall);
-    v("DelayToStartDance", DelayToStartDance);
-    v("DelayToStartSearchNewMiniGame", DelayToStartSearchNewMiniGame);
-    v("DelayToWinner", DelayToWinner);
+  friend void DescribeRecord(Engine::RecordSchema<QualifiedData>& r) {
+    r.Field("DelayStart", &QualifiedData::DelayStart);
+    r.Field("DelayPerFall", &QualifiedData::DelayPerFall);
+    r.Field("DelayToStartDance", &QualifiedData::DelayToStartDance);
+    r.Field("DelayToStartSearchNewMiniGame", &QualifiedData::DelayToStartSearchNewMiniGame);
+    r.Field("DelayToWinner", &QualifiedData::DelayToWinner);
   }
 };
 
@@ -48,14 +49,13 @@ struct LobbyData {
   QualifiedData Qualified;
   float TimeSearchMiniGame = 0.0f;
 
-  template <class V>
-  void Visit(V& v) {
-    v("CharacterCount", CharacterCount);
-    v("Search", Search);
-    v("Qualified", Qualified);
-    v("TimeSearchMiniGame", TimeSearchMiniGame);
-    v.Check(CharacterCount.Min >= 1 && CharacterCount.Min <= CharacterCount.Max, "CharacterCount",
-            "the tournament size (player included) needs 1 <= Min <= Max");
+  friend void DescribeRecord(Engine::RecordSchema<LobbyData>& r) {
+    r.Field("CharacterCount", &LobbyData::CharacterCount)
+        .Check([](const RangeIntValue& v) { return v.Min >= 1 && v.Min <= v.Max; },
+               "the tournament size (player included) needs 1 <= Min <= Max");
+    r.Field("Search", &LobbyData::Search);
+    r.Field("Qualified", &LobbyData::Qualified);
+    r.Field("TimeSearchMiniGame", &LobbyData::TimeSearchMiniGame);
   }
 };
 

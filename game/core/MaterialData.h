@@ -1,30 +1,31 @@
 // The three shared materials the colour schemes change: the opponents' ground, the player's
-// ground and the background.
+// ground and the background. Renderers hold the same pointers, so a change shows on all of them.
 #pragma once
 
-#include "game/core/Material.h"
+#include <memory>
+
+#include "engine/assets/RecordSchema.h"
+#include "engine/render/Material.h"
+#include "game/core/MaterialCodec.h"
 #include "game/core/eCharacterType.h"
 
 namespace ZR::Game::Data {
 
 struct MaterialData {
-  Material GroundEnemy;
-  Material GroundPlayer;
-  Material Background;
+  std::shared_ptr<Engine::Material> GroundEnemy = std::make_shared<Engine::Material>("GroundEnemy");
+  std::shared_ptr<Engine::Material> GroundPlayer =
+      std::make_shared<Engine::Material>("GroundPlayer");
+  std::shared_ptr<Engine::Material> Background = std::make_shared<Engine::Material>("Background");
 
   // The player's ground for the player's character, the opponents' ground for every other type.
-  Material& GetGround(Characters::eCharacterType type) {
-    return type == Characters::eCharacterType::Player ? GroundPlayer : GroundEnemy;
-  }
-  const Material& GetGround(Characters::eCharacterType type) const {
+  const std::shared_ptr<Engine::Material>& GetGround(Characters::eCharacterType type) const {
     return type == Characters::eCharacterType::Player ? GroundPlayer : GroundEnemy;
   }
 
-  template <class V>
-  void Visit(V& v) {
-    v("GroundEnemy", GroundEnemy);
-    v("GroundPlayer", GroundPlayer);
-    v("Background", Background);
+  friend void DescribeRecord(Engine::RecordSchema<MaterialData>& r) {
+    r.Field("GroundEnemy", &MaterialData::GroundEnemy);
+    r.Field("GroundPlayer", &MaterialData::GroundPlayer);
+    r.Field("Background", &MaterialData::Background);
   }
 };
 

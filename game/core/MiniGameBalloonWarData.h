@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/assets/RecordSchema.h"
 #include "game/core/RangeIntValue.h"
 
 namespace ZR::Game::Data {
@@ -13,11 +14,10 @@ struct PrizeScoreData {
   int32_t Score2 = 15;
   int32_t Score3 = 25;
 
-  template <class V>
-  void Visit(V& v) {
-    v("Score1", Score1);
-    v("Score2", Score2);
-    v("Score3", Score3);
+  friend void DescribeRecord(Engine::RecordSchema<PrizeScoreData>& r) {
+    r.Field("Score1", &PrizeScoreData::Score1);
+    r.Field("Score2", &PrizeScoreData::Score2);
+    r.Field("Score3", &PrizeScoreData::Score3);
   }
 };
 
@@ -26,11 +26,10 @@ struct PrizeBalloonChanceData {
   int32_t m_Chance2 = 3;
   int32_t m_Chance3 = 2;
 
-  template <class V>
-  void Visit(V& v) {
-    v("m_Chance1", m_Chance1);
-    v("m_Chance2", m_Chance2);
-    v("m_Chance3", m_Chance3);
+  friend void DescribeRecord(Engine::RecordSchema<PrizeBalloonChanceData>& r) {
+    r.Field("m_Chance1", &PrizeBalloonChanceData::m_Chance1);
+    r.Field("m_Chance2", &PrizeBalloonChanceData::m_Chance2);
+    r.Field("m_Chance3", &PrizeBalloonChanceData::m_Chance3);
   }
 };
 
@@ -40,12 +39,11 @@ struct MiniGameBalloonWarData {
   PrizeBalloonChanceData PrizeBalloonChance;
   RangeIntValue m_PlayerCount;
 
-  template <class V>
-  void Visit(V& v) {
-    v("Score", Score);
-    v("PrizeScore", PrizeScore);
-    v("PrizeBalloonChance", PrizeBalloonChance);
-    v("m_PlayerCount", m_PlayerCount);
+  friend void DescribeRecord(Engine::RecordSchema<MiniGameBalloonWarData>& r) {
+    r.Field("Score", &MiniGameBalloonWarData::Score);
+    r.Field("PrizeScore", &MiniGameBalloonWarData::PrizeScore);
+    r.Field("PrizeBalloonChance", &MiniGameBalloonWarData::PrizeBalloonChance);
+    r.Field("m_PlayerCount", &MiniGameBalloonWarData::m_PlayerCount);
   }
 };
 

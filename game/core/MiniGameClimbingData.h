@@ -1,6 +1,7 @@
 // The climbing race's settings: hooks per road and the wanted number of climbers.
 #pragma once
 
+#include "engine/assets/RecordSchema.h"
 #include "game/core/RangeIntValue.h"
 
 namespace ZR::Game::Data {
@@ -9,10 +10,9 @@ struct MiniGameClimbingData {
   RangeIntValue StepCount;
   RangeIntValue m_PlayerCount;
 
-  template <class V>
-  void Visit(V& v) {
-    v("StepCount", StepCount);
-    v("m_PlayerCount", m_PlayerCount);
+  friend void DescribeRecord(Engine::RecordSchema<MiniGameClimbingData>& r) {
+    r.Field("StepCount", &MiniGameClimbingData::StepCount);
+    r.Field("m_PlayerCount", &MiniGameClimbingData::m_PlayerCount);
   }
 };
 

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/assets/RecordSchema.h"
+
 namespace ZR::Game::Data {
 
 struct MiniGameMagicDuelData {
@@ -10,11 +12,10 @@ struct MiniGameMagicDuelData {
   float DelayToSetGameOver = 0.0f;
   float DelayToStartAttack = 0.0f;
 
-  template <class V>
-  void Visit(V& v) {
-    v("WinCount", WinCount);
-    v("DelayToSetGameOver", DelayToSetGameOver);
-    v("DelayToStartAttack", DelayToStartAttack);
+  friend void DescribeRecord(Engine::RecordSchema<MiniGameMagicDuelData>& r) {
+    r.Field("WinCount", &MiniGameMagicDuelData::WinCount);
+    r.Field("DelayToSetGameOver", &MiniGameMagicDuelData::DelayToSetGameOver);
+    r.Field("DelayToStartAttack", &MiniGameMagicDuelData::DelayToStartAttack);
   }
 };
 

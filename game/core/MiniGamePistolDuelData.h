@@ -1,6 +1,7 @@
 // The pistol duel's settings: lives (and signs) per duellist, and the pause before the outcome.
 #pragma once
 
+#include "engine/assets/RecordSchema.h"
 #include "game/core/RangeIntValue.h"
 
 namespace ZR::Game::Data {
@@ -9,10 +10,9 @@ struct MiniGamePistolDuelData {
   RangeIntValue LiveCount;
   float DelayToCheckGameOver = 0.0f;
 
-  template <class V>
-  void Visit(V& v) {
-    v("LiveCount", LiveCount);
-    v("DelayToCheckGameOver", DelayToCheckGameOver);
+  friend void DescribeRecord(Engine::RecordSchema<MiniGamePistolDuelData>& r) {
+    r.Field("LiveCount", &MiniGamePistolDuelData::LiveCount);
+    r.Field("DelayToCheckGameOver", &MiniGamePistolDuelData::DelayToCheckGameOver);
   }
 };
 

@@ -1,6 +1,7 @@
 // The running race's settings: stones per track, the range of runners, the track spacing.
 #pragma once
 
+#include "engine/assets/RecordSchema.h"
 #include "game/core/RangeIntValue.h"
 
 namespace ZR::Game::Data {
@@ -10,11 +11,10 @@ struct MiniGameRunningData {
   RangeIntValue m_PlayerCount;
   float RoadDeltaPosition = 2.25f;
 
-  template <class V>
-  void Visit(V& v) {
-    v("StepCount", StepCount);
-    v("m_PlayerCount", m_PlayerCount);
-    v("RoadDeltaPosition", RoadDeltaPosition);
+  friend void DescribeRecord(Engine::RecordSchema<MiniGameRunningData>& r) {
+    r.Field("StepCount", &MiniGameRunningData::StepCount);
+    r.Field("m_PlayerCount", &MiniGameRunningData::m_PlayerCount);
+    r.Field("RoadDeltaPosition", &MiniGameRunningData::RoadDeltaPosition);
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/assets/RecordSchema.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MiniGameBalloonWarData.h"
 #include "game/core/MiniGameClimbingData.h"
@@ -22,9 +23,8 @@ struct MiniGameSortData {
   static int MiniGameSortIndex();
   static void SetMiniGameSortIndex(int index);
 
-  template <class V>
-  void Visit(V& v) {
-    v("m_MiniGames", m_MiniGames);
+  friend void DescribeRecord(Engine::RecordSchema<MiniGameSortData>& r) {
+    r.Field("m_MiniGames", &MiniGameSortData::m_MiniGames);
   }
 };
 
@@ -37,16 +37,14 @@ struct MiniGamesData {
   MiniGameClimbingData Climbing;
   MiniGameBalloonWarData BalloonWar;
 
-  template <class V>
-  void Visit(V& v) {
-    v("MiniGames", MiniGames);
-    v("MiniGameSort", MiniGameSort);
-    v("Running", Running);
-    v("PistolDuel", PistolDuel);
-    v("MagicDuel", MagicDuel);
-    v("Climbing", Climbing);
-    v("BalloonWar", BalloonWar);
-    v.Check(!MiniGames.empty(), "MiniGames", "a tournament needs at least one mini-game");
+  friend void DescribeRecord(Engine::RecordSchema<MiniGamesData>& r) {
+    r.Field("MiniGames", &MiniGamesData::MiniGames).NonEmpty();
+    r.Field("MiniGameSort", &MiniGamesData::MiniGameSort);
+    r.Field("Running", &MiniGamesData::Running);
+    r.Field("PistolDuel", &MiniGamesData::PistolDuel);
+    r.Field("MagicDuel", &MiniGamesData::MagicDuel);
+    r.Field("Climbing", &MiniGamesData::Climbing);
+    r.Field("BalloonWar", &MiniGamesData::BalloonWar);
   }
 };
 

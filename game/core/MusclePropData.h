@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/core/EnumNames.h"
+#include "engine/assets/EnumNames.h"
+#include "engine/assets/RecordSchema.h"
 #include "game/core/GameConstants.h"
 
 namespace ZR::Game::Data {
@@ -19,12 +20,11 @@ struct MuscleData {
   float MuscleWeight = 1.0f;
   float MuscleDamper = 0.0f;
 
-  template <class V>
-  void Visit(V& v) {
-    v("Group", Group);
-    v("PinWeight", PinWeight);
-    v("MuscleWeight", MuscleWeight);
-    v("MuscleDamper", MuscleDamper);
+  friend void DescribeRecord(Engine::RecordSchema<MuscleData>& r) {
+    r.Field("Group", &MuscleData::Group);
+    r.Field("PinWeight", &MuscleData::PinWeight);
+    r.Field("MuscleWeight", &MuscleData::MuscleWeight);
+    r.Field("MuscleDamper", &MuscleData::MuscleDamper);
   }
 };
 
@@ -51,14 +51,13 @@ struct MusclePropData {
     return d ? d->MuscleDamper : m_MuscleDamperDefault;
   }
 
-  template <class V>
-  void Visit(V& v) {
-    v("MuscleType", MuscleType);
-    v("Time", Time);
-    v("m_PinWeightDefault", m_PinWeightDefault);
-    v("m_MuscleWeightDefault", m_MuscleWeightDefault);
-    v("m_MuscleDamperDefault", m_MuscleDamperDefault);
-    v("m_MuscleDatas", m_MuscleDatas);
+  friend void DescribeRecord(Engine::RecordSchema<MusclePropData>& r) {
+    r.Field("MuscleType", &MusclePropData::MuscleType);
+    r.Field("Time", &MusclePropData::Time);
+    r.Field("m_PinWeightDefault", &MusclePropData::m_PinWeightDefault);
+    r.Field("m_MuscleWeightDefault", &MusclePropData::m_MuscleWeightDefault);
+    r.Field("m_MuscleDamperDefault", &MusclePropData::m_MuscleDamperDefault);
+    r.Field("m_MuscleDatas", &MusclePropData::m_MuscleDatas);
   }
 
  private:
@@ -70,10 +69,10 @@ struct MusclePropData {
 }  // namespace ZR::Game::Data
 
 template <>
-struct ZandrelSDKSlim::EnumNames<ZR::Game::Data::eMuscleGroup> {
+struct Engine::EnumNames<ZR::Game::Data::eMuscleGroup> {
   using E = ZR::Game::Data::eMuscleGroup;
-  static constexpr std::array kMembers{
-      GG_ENUM_MEMBER(E, Hips), GG_ENUM_MEMBER(E, Spine), GG_ENUM_MEMBER(E, Head),
-      GG_ENUM_MEMBER(E, Arm),  GG_ENUM_MEMBER(E, Hand),  GG_ENUM_MEMBER(E, Leg),
-      GG_ENUM_MEMBER(E, Foot), GG_ENUM_MEMBER(E, Tail),  GG_ENUM_MEMBER(E, Prop)};
+  static constexpr Engine::EnumName<E> Names[] = {
+      {E::Hips, "Hips"}, {E::Spine, "Spine"}, {E::Head, "Head"},
+      {E::Arm, "Arm"},   {E::Hand, "Hand"},   {E::Leg, "Leg"},
+      {E::Foot, "Foot"}, {E::Tail, "Tail"},   {E::Prop, "Prop"}};
 };

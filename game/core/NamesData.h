@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/RecordSchema.h"
+
 namespace ZR::Game::Data {
 
 struct NamesData {
@@ -17,9 +19,8 @@ struct NamesData {
   // A random free name ("Name" when no names are configured).
   std::string GetNewName();
 
-  template <class V>
-  void Visit(V& v) {
-    v("m_Names", m_Names);
+  friend void DescribeRecord(Engine::RecordSchema<NamesData>& r) {
+    r.Field("m_Names", &NamesData::m_Names);
   }
 };
 

@@ -1,6 +1,8 @@
 // The player branch of the configuration: empty in this game, kept so the tree has its shape.
 #pragma once
 
+#include "engine/assets/RecordSchema.h"
+
 namespace ZandrelSDKSlim {
 
 struct PlayerVariablesEditorBase {};
@@ -10,8 +12,7 @@ struct PlayerVariablesEditorBase {};
 namespace ZR::Game::Data {
 
 struct PlayerVariablesEditor : ZandrelSDKSlim::PlayerVariablesEditorBase {
-  template <class V>
-  void Visit(V&) {}
+  friend void DescribeRecord(Engine::RecordSchema<PlayerVariablesEditor>&) {}
 };
 
 }  // namespace ZR::Game::Data

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/RecordSchema.h"
+
 namespace ZR::Game::Data {
 
 struct SkinTemplateData {
@@ -18,11 +20,9 @@ struct SkinTemplateData {
     return std::find(SkinNames.begin(), SkinNames.end(), name) != SkinNames.end();
   }
 
-  template <class V>
-  void Visit(V& v) {
-    v("Prefab", Prefab);
-    v("SkinNames", SkinNames);
-    v.Check(!Prefab.empty(), "Prefab", "a skin template needs the name of its prefab");
+  friend void DescribeRecord(Engine::RecordSchema<SkinTemplateData>& r) {
+    r.Field("Prefab", &SkinTemplateData::Prefab).NonEmpty();
+    r.Field("SkinNames", &SkinTemplateData::SkinNames);
   }
 };
 
@@ -34,18 +34,16 @@ struct PrefabsSkinsData {
   // Every look of every template, in catalogue order.
   std::vector<std::string> SkinNames() const;
 
-  template <class V>
-  void Visit(V& v) {
-    v("m_Skins", m_Skins);
+  friend void DescribeRecord(Engine::RecordSchema<PrefabsSkinsData>& r) {
+    r.Field("m_Skins", &PrefabsSkinsData::m_Skins);
   }
 };
 
 struct PrefabsData {
   PrefabsSkinsData Skins;
 
-  template <class V>
-  void Visit(V& v) {
-    v("Skins", Skins);
+  friend void DescribeRecord(Engine::RecordSchema<PrefabsData>& r) {
+    r.Field("Skins", &PrefabsData::Skins);
   }
 };
 

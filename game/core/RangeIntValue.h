@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/assets/RecordSchema.h"
 #include "engine/core/Random.h"
 
 namespace ZR::Game::Data {
@@ -20,10 +21,9 @@ struct RangeIntValue {
   RangeIntValue Clone() const { return *this; }
   std::string ToString() const;
 
-  template <class V>
-  void Visit(V& v) {
-    v("Min", Min);
-    v("Max", Max);
+  friend void DescribeRecord(Engine::RecordSchema<RangeIntValue>& r) {
+    r.Field("Min", &RangeIntValue::Min);
+    r.Field("Max", &RangeIntValue::Max);
   }
 };
 

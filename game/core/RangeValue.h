@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/assets/RecordSchema.h"
 #include "engine/core/Random.h"
 
 namespace ZR::Game::Data {
@@ -19,10 +20,9 @@ struct RangeValue {
   RangeValue Clone() const { return *this; }
   std::string ToString() const;
 
-  template <class V>
-  void Visit(V& v) {
-    v("Min", Min);
-    v("Max", Max);
+  friend void DescribeRecord(Engine::RecordSchema<RangeValue>& r) {
+    r.Field("Min", &RangeValue::Min);
+    r.Field("Max", &RangeValue::Max);
   }
 };
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/RecordSchema.h"
+
 namespace ZandrelSDKSlim {
 
 struct ResolutionData {
@@ -13,12 +15,11 @@ struct ResolutionData {
   int32_t Height = 0;
   int32_t DPI = 0;
 
-  template <class V>
-  void Visit(V& v) {
-    v("Name", Name);
-    v("Width", Width);
-    v("Height", Height);
-    v("DPI", DPI);
+  friend void DescribeRecord(Engine::RecordSchema<ResolutionData>& r) {
+    r.Field("Name", &ResolutionData::Name);
+    r.Field("Width", &ResolutionData::Width);
+    r.Field("Height", &ResolutionData::Height);
+    r.Field("DPI", &ResolutionData::DPI);
   }
 };
 
@@ -26,10 +27,9 @@ struct ResolutionsData {
   bool IsDebugEnabled = true;
   std::vector<ResolutionData> m_Resolutions;
 
-  template <class V>
-  void Visit(V& v) {
-    v("IsDebugEnabled", IsDebugEnabled);
-    v("m_Resolutions", m_Resolutions);
+  friend void DescribeRecord(Engine::RecordSchema<ResolutionsData>& r) {
+    r.Field("IsDebugEnabled", &ResolutionsData::IsDebugEnabled);
+    r.Field("m_Resolutions", &ResolutionsData::m_Resolutions);
   }
 };
 

@@ -1,6 +1,7 @@
 // The game-play settings branch of the configuration.
 #pragma once
 
+#include "engine/assets/RecordSchema.h"
 #include "game/core/ClaimAnimationV4Data.h"
 #include "game/core/ColorSchemesData.h"
 #include "game/core/FeverData.h"
@@ -31,19 +32,18 @@ struct SettingsData {
   // A new tournament's settings: the colour scheme of the current level is applied.
   void InitNewGame() const { ColorSchemesData.InitNewGame(); }
 
-  template <class V>
-  void Visit(V& v) {
-    v("ShowDrawPanel", ShowDrawPanel);
-    v("Haptic", Haptic);
-    v("ClaimAnimationV4", ClaimAnimationV4);
-    v("TimerGo", TimerGo);
-    v("ColorSchemesData", ColorSchemesData);
-    v("FeverProgress", FeverProgress);
-    v("FeverData", FeverData);
-    v("LevelCompleteReward", LevelCompleteReward);
-    v("Tutorial", Tutorial);
-    v("Lobby", Lobby);
-    v("MiniGames", MiniGames);
+  friend void DescribeRecord(Engine::RecordSchema<SettingsData>& r) {
+    r.Field("ShowDrawPanel", &SettingsData::ShowDrawPanel);
+    r.Field("Haptic", &SettingsData::Haptic);
+    r.Field("ClaimAnimationV4", &SettingsData::ClaimAnimationV4);
+    r.Field("TimerGo", &SettingsData::TimerGo);
+    r.Field("ColorSchemesData", &SettingsData::ColorSchemesData);
+    r.Field("FeverProgress", &SettingsData::FeverProgress);
+    r.Field("FeverData", &SettingsData::FeverData);
+    r.Field("LevelCompleteReward", &SettingsData::LevelCompleteReward);
+    r.Field("Tutorial", &SettingsData::Tutorial);
+    r.Field("Lobby", &SettingsData::Lobby);
+    r.Field("MiniGames", &SettingsData::MiniGames);
   }
 };
 

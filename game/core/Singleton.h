@@ -32,9 +32,10 @@ class Singleton : public SingletonBase<T>, public ISingelton {
 
   static std::string SingletonObjectName() { return std::string("[Singleton] ") + TypeName(); }
   static const char* TypeName() {
-    static_assert(requires { T::kTypeName; },
-                  "a Singleton<T> declares static constexpr const char* kTypeName with its full "
-                  "design name, e.g. \"ZR.Game.Managers.GameManager\"");
+    static_assert(
+        requires { T::kTypeName; },
+        "a Singleton<T> declares static constexpr const char* kTypeName with its full "
+        "design name, e.g. \"ZR.Game.Managers.GameManager\"");
     return T::kTypeName;
   }
 

@@ -1,16 +1,16 @@
-// SingletonScriptableObject<T>: a configuration asset that exists once and is loaded on first
-// access from "<resources>/<T::kAssetPath>", then kept. The start-up validation loads every
-// asset first (so a broken file stops the start with its file and JSON path); later accesses
-// never throw: an asset that cannot be loaded is logged once and reads as null.
+// SingletonScriptableObject<T>: a configuration asset that exists once, loaded on first access
+// from the mounted asset folder (T::kAssetPath, or T::LoadAsset for an asset made of several
+// files) and kept. The start-up validation loads every asset first, so a missing or broken file
+// stops the start with its file and JSON path; later accesses never throw: an asset that cannot
+// be loaded is logged once and reads as null.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "engine/assets/AssetError.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "game/core/Application.h"
-#include "game/core/ConfigError.h"
-#include "game/core/ConfigFile.h"
 #include "game/core/SingletonRegistry.h"
 
 namespace ZandrelSDKSlim {
@@ -24,17 +24,13 @@ class SingletonScriptableObject {
   static T* Instance();
   // Installs an asset (the start-up validation's result, or a test's own values).
   static void SetInstance(std::unique_ptr<T> asset);
-  // Loads the asset from the resources now; a missing or broken file throws ConfigError.
-  static std::unique_ptr<T> LoadFromResources();
-  static std::filesystem::path AssetFile() {
-    static_assert(requires { T::kAssetPath; },
-                  "a configuration asset declares static constexpr const char* kAssetPath, its "
-                  "file under the resources folder, e.g. \"config/GameConfig.json\"");
-    return Application::resourcesPath() / T::kAssetPath;
-  }
+  // Reads the asset from that folder now; throws Engine::AssetError.
+  static std::unique_ptr<T> Load(const Engine::Assets& assets);
 
  protected:
   SingletonScriptableObject() = default;
+  SingletonScriptableObject(const SingletonScriptableObject&) = default;
+  SingletonScriptableObject& operator=(const SingletonScriptableObject&) = default;
 
  private:
   static void Track() {
@@ -57,8 +53,8 @@ T* SingletonScriptableObject<T>::Instance() {
   if (s_LoadFailed) return nullptr;
   Track();
   try {
-    s_Instance = LoadFromResources();
-  } catch (const ConfigError& error) {
+    s_Instance = Load(Engine::Assets::Main());
+  } catch (const Engine::AssetError& error) {
     s_LoadFailed = true;
     Engine::Log::Error(std::string("configuration asset not loaded: ") + error.what());
   }
@@ -73,8 +69,16 @@ void SingletonScriptableObject<T>::SetInstance(std::unique_ptr<T> asset) {
 }
 
 template <class T>
-std::unique_ptr<T> SingletonScriptableObject<T>::LoadFromResources() {
-  return ConfigFile::Load<T>(AssetFile());
+std::unique_ptr<T> SingletonScriptableObject<T>::Load(const Engine::Assets& assets) {
+  if constexpr (requires { T::LoadAsset(assets); }) {
+    return std::make_unique<T>(T::LoadAsset(assets));
+  } else {
+    static_assert(
+        requires { T::kAssetPath; },
+        "a configuration asset declares static constexpr const char* kAssetPath, its "
+        "file under the asset folder, e.g. \"config/GameConfig.json\"");
+    return std::make_unique<T>(assets.Load<T>(T::kAssetPath));
+  }
 }
 
 }  // namespace ZandrelSDKSlim

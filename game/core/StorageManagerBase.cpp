@@ -2,8 +2,8 @@
 #include "game/core/StorageManagerBase.h"
 
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/core/Application.h"
 #include "game/core/StorageManager.h"
 
 namespace ZandrelSDKSlim {
@@ -18,8 +18,12 @@ void StorageManagerBase::SetBool(std::string_view key, bool value) {
   PlayerPrefs::SetInt(key, value ? 1 : 0);
 }
 
-int StorageManagerBase::GameLaunchCount() const { return PlayerPrefs::GetInt(k_GameLaunchCount, 0); }
-void StorageManagerBase::SetGameLaunchCount(int value) { PlayerPrefs::SetInt(k_GameLaunchCount, value); }
+int StorageManagerBase::GameLaunchCount() const {
+  return PlayerPrefs::GetInt(k_GameLaunchCount, 0);
+}
+void StorageManagerBase::SetGameLaunchCount(int value) {
+  PlayerPrefs::SetInt(k_GameLaunchCount, value);
+}
 
 int StorageManagerBase::CurrentLevelAttempts() const {
   return PlayerPrefs::GetInt(k_CurrentLevelAttempts, 0);
@@ -29,10 +33,14 @@ void StorageManagerBase::SetCurrentLevelAttempts(int value) {
 }
 
 int StorageManagerBase::TotalAttempts() const { return PlayerPrefs::GetInt(k_TotalAttempts, 0); }
-void StorageManagerBase::SetTotalAttempts(int value) { PlayerPrefs::SetInt(k_TotalAttempts, value); }
+void StorageManagerBase::SetTotalAttempts(int value) {
+  PlayerPrefs::SetInt(k_TotalAttempts, value);
+}
 
 int StorageManagerBase::TotalGameWins() const { return PlayerPrefs::GetInt(k_TotalGameWins, 0); }
-void StorageManagerBase::SetTotalGameWins(int value) { PlayerPrefs::SetInt(k_TotalGameWins, value); }
+void StorageManagerBase::SetTotalGameWins(int value) {
+  PlayerPrefs::SetInt(k_TotalGameWins, value);
+}
 
 int StorageManagerBase::HighScore() const { return PlayerPrefs::GetInt(k_HighScore, 0); }
 void StorageManagerBase::SetHighScore(int value) { PlayerPrefs::SetInt(k_HighScore, value); }
@@ -40,7 +48,9 @@ void StorageManagerBase::SetHighScore(int value) { PlayerPrefs::SetInt(k_HighSco
 int StorageManagerBase::HighScoreLevel() const {
   return PlayerPrefs::GetInt(k_HighScoreLevel, DefaultStartlevel);
 }
-void StorageManagerBase::SetHighScoreLevel(int value) { PlayerPrefs::SetInt(k_HighScoreLevel, value); }
+void StorageManagerBase::SetHighScoreLevel(int value) {
+  PlayerPrefs::SetInt(k_HighScoreLevel, value);
+}
 
 bool StorageManagerBase::IsSFXMuted() const { return GetBool(k_IsSFXMuted, false); }
 void StorageManagerBase::SetIsSFXMuted(bool value) { SetBool(k_IsSFXMuted, value); }
@@ -102,7 +112,7 @@ void StorageManagerBase::SetGameWonSessionAttempts(int value) {
 void StorageManagerBase::ClearPlayerPrefs() { PlayerPrefs::DeleteAll(); }
 
 void StorageManagerBase::OpenPersistentPath() {
-  Application::OpenURL("file://" + Application::persistentDataPath().string());
+  Engine::Application::OpenURL("file://" + Engine::Application::persistentDataPath());
 }
 
 void StorageManagerBase::OnAwakeEvent() { SetGameLaunchCount(GameLaunchCount() + 1); }

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/RecordSchema.h"
 #include "engine/math/Color.h"
 #include "engine/tween/Ease.h"
+#include "game/core/EaseNames.h"
 
 namespace ZR::Game::Data {
 
@@ -19,12 +21,11 @@ struct TimerGoData {
     Ease ease = Ease::OutQuad;
     float DelayAfter = 0.25f;
 
-    template <class V>
-    void Visit(V& v) {
-      v("scaleStart", scaleStart);
-      v("time", time);
-      v("ease", ease);
-      v("DelayAfter", DelayAfter);
+    friend void DescribeRecord(Engine::RecordSchema<AnimationData>& r) {
+      r.Field("scaleStart", &AnimationData::scaleStart);
+      r.Field("time", &AnimationData::time);
+      r.Field("ease", &AnimationData::ease);
+      r.Field("DelayAfter", &AnimationData::DelayAfter);
     }
   };
 
@@ -32,10 +33,9 @@ struct TimerGoData {
     std::string text;
     Engine::Color color = Engine::Color::white();
 
-    template <class V>
-    void Visit(V& v) {
-      v("text", text);
-      v("color", color);
+    friend void DescribeRecord(Engine::RecordSchema<StepData>& r) {
+      r.Field("text", &StepData::text);
+      r.Field("color", &StepData::color);
     }
   };
 
@@ -46,13 +46,12 @@ struct TimerGoData {
     float Time = 0.0f;
     float DelayAfter = 0.0f;
 
-    template <class V>
-    void Visit(V& v) {
-      v("ScaleStart", ScaleStart);
-      v("ScaleFinish", ScaleFinish);
-      v("Ease", Ease);
-      v("Time", Time);
-      v("DelayAfter", DelayAfter);
+    friend void DescribeRecord(Engine::RecordSchema<FinalRoundData>& r) {
+      r.Field("ScaleStart", &FinalRoundData::ScaleStart);
+      r.Field("ScaleFinish", &FinalRoundData::ScaleFinish);
+      r.Field("Ease", &FinalRoundData::Ease);
+      r.Field("Time", &FinalRoundData::Time);
+      r.Field("DelayAfter", &FinalRoundData::DelayAfter);
     }
   };
 
@@ -60,11 +59,10 @@ struct TimerGoData {
   std::vector<StepData> stepDatas;
   FinalRoundData FinalRound;
 
-  template <class V>
-  void Visit(V& v) {
-    v("animationData", animationData);
-    v("stepDatas", stepDatas);
-    v("FinalRound", FinalRound);
+  friend void DescribeRecord(Engine::RecordSchema<TimerGoData>& r) {
+    r.Field("animationData", &TimerGoData::animationData);
+    r.Field("stepDatas", &TimerGoData::stepDatas);
+    r.Field("FinalRound", &TimerGoData::FinalRound);
   }
 };
 

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/assets/RecordSchema.h"
+
 namespace ZR::Game::Data {
 
 struct TutorialData {
@@ -13,14 +15,13 @@ struct TutorialData {
   float LevelOtherDelayOther = 0.0f;
   int32_t LevelOtherStepCount = 0;
 
-  template <class V>
-  void Visit(V& v) {
-    v("Level1DelayFirst", Level1DelayFirst);
-    v("Level1DelayOther", Level1DelayOther);
-    v("Level1StepCount", Level1StepCount);
-    v("LevelOtherDelayFirst", LevelOtherDelayFirst);
-    v("LevelOtherDelayOther", LevelOtherDelayOther);
-    v("LevelOtherStepCount", LevelOtherStepCount);
+  friend void DescribeRecord(Engine::RecordSchema<TutorialData>& r) {
+    r.Field("Level1DelayFirst", &TutorialData::Level1DelayFirst);
+    r.Field("Level1DelayOther", &TutorialData::Level1DelayOther);
+    r.Field("Level1StepCount", &TutorialData::Level1StepCount);
+    r.Field("LevelOtherDelayFirst", &TutorialData::LevelOtherDelayFirst);
+    r.Field("LevelOtherDelayOther", &TutorialData::LevelOtherDelayOther);
+    r.Field("LevelOtherStepCount", &TutorialData::LevelOtherStepCount);
   }
 };
 

@@ -1,7 +1,9 @@
 // One animated transition as settings describe it: its duration, ease and delay in seconds.
 #pragma once
 
+#include "engine/assets/RecordSchema.h"
 #include "engine/tween/Ease.h"
+#include "game/core/EaseNames.h"
 
 namespace ZR::Game::Data {
 
@@ -10,11 +12,10 @@ struct TweenBaseData {
   Engine::Tweening::Ease Ease = Engine::Tweening::Ease::OutQuad;
   float Delay = 0.0f;
 
-  template <class V>
-  void Visit(V& v) {
-    v("Time", Time);
-    v("Ease", Ease);
-    v("Delay", Delay);
+  friend void DescribeRecord(Engine::RecordSchema<TweenBaseData>& r) {
+    r.Field("Time", &TweenBaseData::Time);
+    r.Field("Ease", &TweenBaseData::Ease);
+    r.Field("Delay", &TweenBaseData::Delay);
   }
 };
 

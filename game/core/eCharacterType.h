@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/core/EnumNames.h"
+#include "engine/assets/EnumNames.h"
 
 namespace ZR::Game::Characters {
 
@@ -12,8 +12,7 @@ enum class eCharacterType : int32_t { Enemy = 0, Player = 1 };
 }  // namespace ZR::Game::Characters
 
 template <>
-struct ZandrelSDKSlim::EnumNames<ZR::Game::Characters::eCharacterType> {
-  static constexpr std::array kMembers{
-      GG_ENUM_MEMBER(ZR::Game::Characters::eCharacterType, Enemy),
-      GG_ENUM_MEMBER(ZR::Game::Characters::eCharacterType, Player)};
+struct Engine::EnumNames<ZR::Game::Characters::eCharacterType> {
+  using E = ZR::Game::Characters::eCharacterType;
+  static constexpr Engine::EnumName<E> Names[] = {{E::Enemy, "Enemy"}, {E::Player, "Player"}};
 };

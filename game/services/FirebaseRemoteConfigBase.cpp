@@ -2,17 +2,30 @@
 // stand-in for the remote service.
 #include "game/services/FirebaseRemoteConfigBase.h"
 
-#include <nlohmann/json.hpp>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <system_error>
 #include <type_traits>
 
+#include "engine/assets/AssetError.h"
+#include "engine/assets/Json.h"
 #include "engine/core/Log.h"
-#include "game/core/Application.h"
-#include "game/core/ConfigError.h"
-#include "game/core/ConfigFile.h"
+#include "engine/platform/Application.h"
 
 namespace ZandrelSDKSlim {
+namespace {
+
+// The whole file as text; throws Engine::AssetError when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw Engine::AssetError(path.string(), "", "the file cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
 
 void FirebaseRemoteConfigBase::SetDefaults() {
   ForEachValue([this](auto& value) {
@@ -38,8 +51,9 @@ void FirebaseRemoteConfigBase::OnCreated() {
 
 std::filesystem::path FirebaseRemoteConfigBase::LocalValuesPath() {
   if (s_LocalValuesPath) return *s_LocalValuesPath;
-  if (Application::persistentDataPath().empty()) return {};
-  return Application::persistentDataPath() / k_LocalValuesFile;
+  const std::string folder = Engine::Application::persistentDataPath();
+  if (folder.empty()) return {};
+  return std::filesystem::path(folder) / k_LocalValuesFile;
 }
 
 bool FirebaseRemoteConfigBase::HasLocalValues() const {
@@ -51,10 +65,10 @@ bool FirebaseRemoteConfigBase::HasLocalValues() const {
 void FirebaseRemoteConfigBase::Fetch(FirebaseRemoteConfigUpdatedEvent i_CompletionHandler) {
   if (!HasLocalValues()) return;
   const std::filesystem::path path = LocalValuesPath();
-  nlohmann::json values;
+  Engine::Json values;
   try {
-    values = ConfigFile::Parse(path);
-  } catch (const ConfigError& error) {
+    values = Engine::ParseJson(ReadFile(path), path.string());
+  } catch (const Engine::AssetError& error) {
     // A broken designer file is reported and ignored: the stored values stay in force.
     Engine::Log::Warning(std::string("remote values not read: ") + error.what());
     return;
@@ -63,7 +77,7 @@ void FirebaseRemoteConfigBase::Fetch(FirebaseRemoteConfigUpdatedEvent i_Completi
   if (i_CompletionHandler) i_CompletionHandler(true);
 }
 
-int FirebaseRemoteConfigBase::ApplyValues(const nlohmann::json& values, const std::string& source) {
+int FirebaseRemoteConfigBase::ApplyValues(const Engine::Json& values, const std::string& source) {
   if (!values.is_object()) {
     Engine::Log::Warning(source + ": $: expected an object of remote key -> value; nothing stored");
     return 0;
@@ -88,7 +102,8 @@ int FirebaseRemoteConfigBase::ApplyValues(const nlohmann::json& values, const st
           return;
         }
       } else if constexpr (std::is_same_v<T, int>) {
-        if (json.is_number_integer() && json.template get<int64_t>() >= std::numeric_limits<int>::min() &&
+        if (json.is_number_integer() &&
+            json.template get<int64_t>() >= std::numeric_limits<int>::min() &&
             json.template get<int64_t>() <= std::numeric_limits<int>::max()) {
           value.SetValue(static_cast<int>(json.template get<int64_t>()));
           ++stored;

@@ -11,14 +11,13 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/assets/Json.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace ZandrelSDKSlim {
@@ -137,7 +136,7 @@ class FirebaseRemoteConfigBase {
 
   // Stores the values a key -> value object names; returns how many were stored. Unknown keys
   // and values of the wrong type are skipped with a warning naming `source`.
-  int ApplyValues(const nlohmann::json& values, const std::string& source);
+  int ApplyValues(const Engine::Json& values, const std::string& source);
 
   // Calls f on every remote value, in table order (generic: f takes any FirebaseGenericValueType).
   template <class F>

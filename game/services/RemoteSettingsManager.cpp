@@ -2,8 +2,8 @@
 #include "game/services/RemoteSettingsManager.h"
 
 #include "engine/core/Routine.h"
+#include "engine/platform/Application.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/core/Application.h"
 #include "game/services/FirebaseRemoteConfig.h"
 
 namespace ZandrelSDKSlim {
@@ -33,7 +33,7 @@ void RemoteSettingsManager::firebaseInitializedCallback() {
   m_IsRequested = true;
   FirebaseRemoteConfigBase& holder = RemoteConfig();
   holder.OnFirebaseInitialized();
-  if (!(Application::isEditor() && IgnoreRemoteConfigInEditor)) {
+  if (!(Engine::Application::isEditor() && IgnoreRemoteConfigInEditor)) {
     Engine::Ref<RemoteSettingsManager> self(this);
     holder.Fetch([self](bool updated) {
       if (self) self->OnFirebaseRemoteConfigCompleted(updated);

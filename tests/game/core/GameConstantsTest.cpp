@@ -57,16 +57,19 @@ TEST(GameConstantsTest, LayerEventAndFingerNames) {
   EXPECT_EQ(GameConstants::Name(GameConstants::eCharacterAnimatorLayers::Fever), "Fever");
   EXPECT_EQ(static_cast<int>(GameConstants::eCharacterAnimatorLayers::Fever), 1);
   EXPECT_EQ(GameConstants::Name(GameConstants::eAnimatorParametersVideoFinger::Down), "Down");
-  EXPECT_TRUE(GameConstants::IsEvent("CreateBullet", GameConstants::eCharacterAnimatorEvents::CreateBullet));
-  EXPECT_FALSE(GameConstants::IsEvent("createBullet", GameConstants::eCharacterAnimatorEvents::CreateBullet));
-  EXPECT_FALSE(GameConstants::IsEvent("CreateBullet ", GameConstants::eCharacterAnimatorEvents::CreateBullet));
+  EXPECT_TRUE(GameConstants::IsEvent("CreateBullet",
+                                     GameConstants::eCharacterAnimatorEvents::CreateBullet));
+  EXPECT_FALSE(GameConstants::IsEvent("createBullet",
+                                      GameConstants::eCharacterAnimatorEvents::CreateBullet));
+  EXPECT_FALSE(GameConstants::IsEvent("CreateBullet ",
+                                      GameConstants::eCharacterAnimatorEvents::CreateBullet));
 }
 
 // Assets store the numbers, so every member keeps its number and the gaps stay gaps.
 TEST(GameConstantsTest, PhaseCameraMiniGameAndMuscleNumbers) {
   using Cycle = GameConstants::eGameCycleType;
   const std::vector<std::pair<int, std::string_view>> phases = {
-      {0, "LobbyWelcome"}, {1, "LobbySearch"},   {2, "MiniGame"},       {3, "LobbyQualified"},
+      {0, "LobbyWelcome"},   {1, "LobbySearch"}, {2, "MiniGame"},       {3, "LobbyQualified"},
       {6, "SearchMiniGame"}, {7, "MiniGameWin"}, {8, "MiniGameDefeat"}, {9, "LobbyWinner"}};
   ASSERT_EQ(GameConstants::Members<Cycle>().size(), phases.size());
   for (const auto& [value, name] : phases) {
@@ -79,10 +82,10 @@ TEST(GameConstantsTest, PhaseCameraMiniGameAndMuscleNumbers) {
 
   using Camera = GameConstants::eCameraType;
   const std::string_view cameras[] = {
-      "LobbyWelcome",   "LobbySearch",     "RunnerGame",          "RunnerFever",
-      "RunnerWin",      "SearchMiniGame",  "LobbyQualifiedStart", "LobbyQualifiedFinish",
-      "LobbyWinner",    "GamePistolDuel",  "GamePistolWin",       "GameMagicDuel",
-      "GameMagicDuelWin", "GameClimbing",  "GameClimbingWin",     "GameBalloonWars",
+      "LobbyWelcome",      "LobbySearch",    "RunnerGame",          "RunnerFever",
+      "RunnerWin",         "SearchMiniGame", "LobbyQualifiedStart", "LobbyQualifiedFinish",
+      "LobbyWinner",       "GamePistolDuel", "GamePistolWin",       "GameMagicDuel",
+      "GameMagicDuelWin",  "GameClimbing",   "GameClimbingWin",     "GameBalloonWars",
       "GameBalloonWarsWin"};
   ASSERT_EQ(GameConstants::Members<Camera>().size(), std::size(cameras));
   for (int i = 0; i < static_cast<int>(std::size(cameras)); ++i) {
@@ -92,13 +95,14 @@ TEST(GameConstantsTest, PhaseCameraMiniGameAndMuscleNumbers) {
   using MiniGame = GameConstants::eMiniGameType;
   const std::string_view miniGames[] = {"Running", "PistolDuel", "MagicDuel", "Climbing",
                                         "BalloonsWar"};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(GameConstants::Name(static_cast<MiniGame>(i)), miniGames[i]);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(GameConstants::Name(static_cast<MiniGame>(i)), miniGames[i]);
 
   using Muscle = GameConstants::eMusclePropType;
-  const std::string_view muscles[] = {"Lobby",         "RunnerGame",      "RunnerFever",
-                                      "RunnerWin",     "RunnerFail",      "PodiumFall",
-                                      "PistolDuelGame", "PistolDuelDefeat", "MagicDuelGame",
-                                      "MagicDuelDefeat", "Climb",          "ClimbFinish"};
+  const std::string_view muscles[] = {
+      "Lobby",         "RunnerGame",      "RunnerFever",    "RunnerWin",
+      "RunnerFail",    "PodiumFall",      "PistolDuelGame", "PistolDuelDefeat",
+      "MagicDuelGame", "MagicDuelDefeat", "Climb",          "ClimbFinish"};
   ASSERT_EQ(GameConstants::Members<Muscle>().size(), std::size(muscles));
   for (int i = 0; i < 12; ++i) EXPECT_EQ(GameConstants::Name(static_cast<Muscle>(i)), muscles[i]);
 }

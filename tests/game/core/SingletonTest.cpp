@@ -116,7 +116,8 @@ TEST_F(SingletonTest, DestroyedManagerReadsAsMissingAndIsSearchedAgain) {
 
   Engine::GameObject& other = world().CreateGameObject("replacement");
   auto& replacement = other.AddComponent<ProbeManager>();
-  EXPECT_EQ(replacement.awakeEvents, 1) << "the old registration is gone, so this one is no duplicate";
+  EXPECT_EQ(replacement.awakeEvents, 1)
+      << "the old registration is gone, so this one is no duplicate";
   EXPECT_EQ(&ProbeManager::Instance(), &replacement);
 }
 

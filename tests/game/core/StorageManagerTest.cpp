@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/GameConfig.h"
 #include "game/core/StorageManager.h"
@@ -34,12 +36,14 @@ struct IntProperty {
 // with no cache in between.
 TEST_F(StorageManagerTest, IntegerValuesReadAndWriteTheirOwnKeyOnEveryAccess) {
   const std::vector<IntProperty> properties = {
-      {"CurrentLevelAttempts", 0, &StorageManager::CurrentLevelAttempts, &StorageManager::SetCurrentLevelAttempts},
+      {"CurrentLevelAttempts", 0, &StorageManager::CurrentLevelAttempts,
+       &StorageManager::SetCurrentLevelAttempts},
       {"TotalAttempts", 0, &StorageManager::TotalAttempts, &StorageManager::SetTotalAttempts},
       {"TotalGameWins", 0, &StorageManager::TotalGameWins, &StorageManager::SetTotalGameWins},
       {"HighScore", 0, &StorageManager::HighScore, &StorageManager::SetHighScore},
       {"HighScoreLevel", 1, &StorageManager::HighScoreLevel, &StorageManager::SetHighScoreLevel},
-      {"TotalVideosWatched", 0, &StorageManager::TotalVideosWatched, &StorageManager::SetTotalVideosWatched},
+      {"TotalVideosWatched", 0, &StorageManager::TotalVideosWatched,
+       &StorageManager::SetTotalVideosWatched},
       {"TotalInterstitialsWatched", 0, &StorageManager::TotalInterstitialsWatched,
        &StorageManager::SetTotalInterstitialsWatched},
       {"CoinCount", 0, &StorageManager::CoinCount, &StorageManager::SetCoinCount},
@@ -78,7 +82,7 @@ TEST_F(StorageManagerTest, FreshInstallIsTheFirstLaunchAndNamesThePlayerFromTheC
 
 TEST_F(StorageManagerTest, PlayerNameWithoutConfigurationFallsBackToTheCodeDefault) {
   ZR::Game::Data::GameConfig::SetInstance(nullptr);
-  ZandrelSDKSlim::Application::SetResourcesPath("/nonexistent");
+  Engine::Assets::Mount(::testing::TempDir() + "gg-no-assets-here");
   EXPECT_EQ(Storage().PlayerName(), "Player");
 }
 
@@ -89,8 +93,8 @@ TEST_F(StorageManagerTest, BooleansReadTrueOnlyForAStoredOne) {
     bool expected;
   };
   const Case cases[] = {
-      {"IsSFXMuted", 1, true},    {"IsSFXMuted", 2, false},    {"IsSFXMuted", 0, false},
-      {"IsMusicMuted", -1, false}, {"IsMusicMuted", 1, true},   {"IsVibrationOn", 2, false},
+      {"IsSFXMuted", 1, true},     {"IsSFXMuted", 2, false},   {"IsSFXMuted", 0, false},
+      {"IsMusicMuted", -1, false}, {"IsMusicMuted", 1, true},  {"IsVibrationOn", 2, false},
       {"IsVibrationOn", 0, false}, {"IsVibrationOn", 1, true},
   };
   StorageManager& storage = Storage();
@@ -169,8 +173,10 @@ TEST_F(StorageManagerTest, AWinAloneEndsTheFirstAttempt) {
 TEST_F(StorageManagerTest, PlayerNameIsStoredBeforeListenersHearIt) {
   StorageManager& storage = Storage();
   std::vector<std::string> heard;
-  auto subscription = StorageManager::PlayerNameUpdatedListeners.Subscribe(
-      [&](const std::string& name) { heard.push_back(name + "/" + StorageManager::Instance().PlayerName()); });
+  auto subscription =
+      StorageManager::PlayerNameUpdatedListeners.Subscribe([&](const std::string& name) {
+        heard.push_back(name + "/" + StorageManager::Instance().PlayerName());
+      });
   storage.SetPlayerName("Ada");
   EXPECT_EQ(heard, std::vector<std::string>{"Ada/Ada"});
   EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "Ada");
@@ -197,6 +203,20 @@ TEST_F(StorageManagerTest, CoolDownStepsOncePerJustOverOneSecondOfGameTime) {
   Engine::Time::SetTimeScale(0.0f);
   StepSeconds(0.25f, 20);
   EXPECT_EQ(storage.InterstitialCoolDownCounter, 1);
+}
+
+TEST_F(StorageManagerTest, DebugCommandsClearTheStoreAndOpenTheDataFolder) {
+  std::vector<std::string> opened;
+  Engine::Application::SetOpenURLHandler([&](const std::string& url) { opened.push_back(url); });
+  Engine::Application::SetPersistentDataPath("/data/glyph-gauntlet");
+  StorageManager& storage = Storage();
+  storage.OpenPersistentPath();
+  EXPECT_EQ(opened, std::vector<std::string>{"file:///data/glyph-gauntlet"});
+
+  storage.SetCoinCount(12);
+  storage.ClearPlayerPrefs();
+  EXPECT_FALSE(PlayerPrefs::HasKey("CoinCount"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("GameLaunchCount"));
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // Resets every static of the engine and the game around each game test.
 #include "tests/game/support/GameTestFixture.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/EventRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/core/Application.h"
 #include "game/core/GameManager.h"
 #include "game/core/Managers.h"
 #include "game/core/SingletonRegistry.h"
@@ -26,8 +27,11 @@ void GameTestFixture::ResetGameStatics() {
   Engine::Time::ResetForTests();
   Engine::PlayerPrefs::Close();
   Engine::PlayerPrefs::DeleteAll();
-  ZandrelSDKSlim::Application::ResetForTests();
-  ZandrelSDKSlim::Application::SetResourcesPath(AssetsDir());
+  Engine::Application::ResetForTests();
+  // A data folder that does not exist, so a player's own files (a local remote-values file)
+  // never reach a test.
+  Engine::Application::SetPersistentDataPath(::testing::TempDir() + "gg-game-tests-no-data");
+  Engine::Assets::Mount(AssetsDir());
   ZandrelSDKSlim::FirebaseRemoteConfigBase::SetLocalValuesPath(std::nullopt);
 }
 
@@ -56,7 +60,8 @@ ZandrelSDKSlim::Managers& GameTestFixture::CreateManagers() {
   Engine::World::CreationBatch batch(*m_World);
   Engine::GameObject& root = m_World->CreateGameObject("Managers");
   auto& managers = root.AddComponent<ZandrelSDKSlim::Managers>();
-  m_World->CreateGameObject("StorageManager", &root).AddComponent<ZR::Game::Managers::StorageManager>();
+  m_World->CreateGameObject("StorageManager", &root)
+      .AddComponent<ZR::Game::Managers::StorageManager>();
   m_World->CreateGameObject("GameManager", &root).AddComponent<ZR::Game::Managers::GameManager>();
   m_World->CreateGameObject("RemoteSettingsManager", &root)
       .AddComponent<ZandrelSDKSlim::RemoteSettingsManager>();
