@@ -26,7 +26,7 @@ void CanvasFade::Start() {
   gameRestartCallback();
   Engine::Ref<CanvasFade> self(this);
   m_ResetSubscription = ZandrelSDKSlim::GameManagerBase::OnGameReset.Subscribe([self] {
-    if (self) self->gameRestartCallback();
+    if (auto* live = self.Get()) live->gameRestartCallback();
   });
 }
 
@@ -83,7 +83,7 @@ void CanvasFade::StartTween(float endValue) {
   if (image == nullptr) return;
   Engine::Ref<CanvasFade> self(this);
   Engine::Tweening::Fade(*image, endValue, Look().Time).OnComplete([self] {
-    if (self) self->OnTweenComplete();
+    if (auto* live = self.Get()) live->OnTweenComplete();
   });
 }
 

@@ -25,7 +25,7 @@ void GameManager::ResetGame() {
   if (UI::CanvasFade* fade = m_CanvasFade.Get()) {
     Engine::Ref<GameManager> self(this);
     fade->Fade(1.0f, [self] {
-      if (self) self->StartResetRoutine();
+      if (auto* live = self.Get()) live->StartResetRoutine();
     });
     return;
   }

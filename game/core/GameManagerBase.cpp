@@ -33,7 +33,7 @@ void GameManagerBase::OnEnable() {
   Engine::Ref<GameManagerBase> self(this);
   m_RemoteConfigSubscription =
       RemoteSettingsManager::OnFirebaseRemotConfigUpdated.Subscribe([self](bool updated) {
-        if (self) self->OnFirebaseRemotConfigUpdated(updated);
+        if (auto* live = self.Get()) live->OnFirebaseRemotConfigUpdated(updated);
       });
 }
 

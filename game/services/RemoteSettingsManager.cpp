@@ -36,7 +36,7 @@ void RemoteSettingsManager::firebaseInitializedCallback() {
   if (!(Engine::Application::isEditor() && IgnoreRemoteConfigInEditor)) {
     Engine::Ref<RemoteSettingsManager> self(this);
     holder.Fetch([self](bool updated) {
-      if (self) self->OnFirebaseRemoteConfigCompleted(updated);
+      if (auto* live = self.Get()) live->OnFirebaseRemoteConfigCompleted(updated);
     });
   }
   if (m_IsFirebaseRemoteCalled) return;

@@ -13,8 +13,8 @@
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/ILevelAnalytics.h"
-#include "game/core/PrefabLibrary.h"
 #include "game/core/Managers.h"
+#include "game/core/PrefabLibrary.h"
 #include "game/core/StorageManager.h"
 #include "game/services/RemoteSettingsManager.h"
 #include "tests/game/support/GameTestFixture.h"
@@ -110,10 +110,15 @@ TEST_F(GameManagerTest, CreationResumesAtTheBestLevelAndStartsAClearSession) {
 // The frame loop runs hooks by these numbers: storage first, then the session, then the rest.
 TEST_F(GameManagerTest, ManagersCarryTheirStartUpOrder) {
   ZandrelSDKSlim::Managers& managers = CreateManagers();
-  ASSERT_TRUE(managers.Storage && managers.GameManager && managers.RemoteSettings);
-  EXPECT_EQ(managers.Storage->executionOrder(), -300);
-  EXPECT_EQ(managers.GameManager->executionOrder(), -70);
-  EXPECT_EQ(managers.RemoteSettings->executionOrder(), 0);
+  const Engine::Component* storage = managers.Storage.Get();
+  const Engine::Component* session = managers.GameManager.Get();
+  const Engine::Component* remote = managers.RemoteSettings.Get();
+  ASSERT_NE(storage, nullptr);
+  ASSERT_NE(session, nullptr);
+  ASSERT_NE(remote, nullptr);
+  EXPECT_EQ(storage->executionOrder(), -300);
+  EXPECT_EQ(session->executionOrder(), -70);
+  EXPECT_EQ(remote->executionOrder(), 0);
   EXPECT_EQ(managers.executionOrder(), 0);
 }
 

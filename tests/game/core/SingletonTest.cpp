@@ -99,12 +99,12 @@ TEST_F(SingletonTest, ManagerAskedForBeforeItWakesIsFoundNotDuplicated) {
 TEST_F(SingletonTest, InactiveManagerIsNotFoundSoOneIsCreated) {
   Engine::GameObject& object = world().CreateGameObject("inactive");
   object.SetActive(false);
-  object.AddComponent<ProbeManager>();
+  ProbeManager& placed = object.AddComponent<ProbeManager>();
   ProbeManager& instance = ProbeManager::Instance();
   EXPECT_EQ(instance.name(), "[Singleton] Tests.Managers.ProbeManager");
   // Once activated, the placed one is the duplicate.
   object.SetActive(true);
-  EXPECT_TRUE(object.GetComponent<ProbeManager>()->IsDestroyed());
+  EXPECT_TRUE(placed.IsDestroyed());
   EXPECT_EQ(&ProbeManager::Instance(), &instance);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/core/DebugVariablesEditorBase.h"
 #include "game/core/GameManager.h"
 #include "game/core/Managers.h"
 #include "game/core/SingletonRegistry.h"
@@ -33,6 +34,11 @@ void GameTestFixture::ResetGameStatics() {
   Engine::Application::SetPersistentDataPath(::testing::TempDir() + "gg-game-tests-no-data");
   Engine::Assets::Mount(AssetsDir());
   ZandrelSDKSlim::FirebaseRemoteConfigBase::SetLocalValuesPath(std::nullopt);
+#ifdef NDEBUG
+  ZandrelSDKSlim::DebugVariablesEditorBase::s_IsDevelopmentBuild = false;
+#else
+  ZandrelSDKSlim::DebugVariablesEditorBase::s_IsDevelopmentBuild = true;
+#endif
 }
 
 void GameTestFixture::SetUp() {
