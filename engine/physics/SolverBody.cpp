@@ -1,0 +1,106 @@
+// Position-based corrections on solver bodies. Rotations are applied exactly (not by the
+// small-angle formula) so that rigid constraints land on their target in one correction.
+#include "engine/physics/SolverBody.h"
+
+#include <cmath>
+
+namespace Engine {
+
+Vector3 SolverBody::ApplyInvInertia(Vector3 vec) const {
+  if (!dynamic) return Vector3::zero();
+  const Vector3 free = Vector3::Scale(vec, rotationFree);
+  const Vector3 local = Quaternion::Inverse(q) * free;
+  const Vector3 result = q * invInertiaLocal.MultiplyVector(local);
+  return Vector3::Scale(result, rotationFree);
+}
+
+float SolverBody::PositionalInverseMass(Vector3 r, Vector3 n) const {
+  if (!dynamic) return 0.0f;
+  const float linear = n.x * n.x * invMass.x + n.y * n.y * invMass.y + n.z * n.z * invMass.z;
+  const Vector3 rn = Vector3::Cross(r, n);
+  return linear + Vector3::Dot(rn, ApplyInvInertia(rn));
+}
+
+float SolverBody::AngularInverseMass(Vector3 n) const {
+  if (!dynamic) return 0.0f;
+  return Vector3::Dot(n, ApplyInvInertia(n));
+}
+
+void SolverBody::ApplyPositionImpulse(Vector3 p, Vector3 r) {
+  if (!dynamic) return;
+  x += Vector3::Scale(p, invMass);
+  q = Rotated(q, ApplyInvInertia(Vector3::Cross(r, p)));
+}
+
+void SolverBody::ApplyRotationImpulse(Vector3 p) {
+  if (!dynamic) return;
+  q = Rotated(q, ApplyInvInertia(p));
+}
+
+void SolverBody::ApplyVelocityImpulse(Vector3 p, Vector3 r) {
+  if (!dynamic) return;
+  v += Vector3::Scale(p, invMass);
+  w += ApplyInvInertia(Vector3::Cross(r, p));
+}
+
+void SolverBody::ApplyAngularVelocityImpulse(Vector3 p) {
+  if (!dynamic) return;
+  w += ApplyInvInertia(p);
+}
+
+Quaternion SolverBody::Rotated(Quaternion rotation, Vector3 rotationVector) {
+  const float angle = rotationVector.magnitude();
+  if (angle < 1e-12f) return rotation;
+  const float half = 0.5f * angle;
+  const float s = std::sin(half) / angle;
+  const Quaternion delta{rotationVector.x * s, rotationVector.y * s, rotationVector.z * s,
+                         std::cos(half)};
+  return (delta * rotation).normalized();
+}
+
+Vector3 SolverBody::RotationBetween(Quaternion from, Quaternion to) {
+  Quaternion d = to * Quaternion::Inverse(from);
+  if (d.w < 0.0f) d = {-d.x, -d.y, -d.z, -d.w};
+  const Vector3 axis{d.x, d.y, d.z};
+  const float s = axis.magnitude();
+  if (s < 1e-12f) return Vector3::zero();
+  const float angle = 2.0f * std::atan2(s, d.w);
+  return axis * (angle / s);
+}
+
+Vector3 SolverBody::SolvePointConstraint(SolverBody* a, Vector3 pa, SolverBody* b, Vector3 pb,
+                                         float compliance, float h, float maxImpulse) {
+  const Vector3 delta = pb - pa;
+  const float c = delta.magnitude();
+  if (c < 1e-9f) return Vector3::zero();
+  const Vector3 n = delta / c;
+  const Vector3 ra = a ? pa - a->x : Vector3::zero();
+  const Vector3 rb = b ? pb - b->x : Vector3::zero();
+  const float wa = a ? a->PositionalInverseMass(ra, n) : 0.0f;
+  const float wb = b ? b->PositionalInverseMass(rb, n) : 0.0f;
+  const float alpha = compliance / (h * h);
+  const float denominator = wa + wb + alpha;
+  if (denominator <= 0.0f) return Vector3::zero();
+  const Vector3 p = n * Mathf::Min(c / denominator, maxImpulse);
+  if (a) a->ApplyPositionImpulse(p, ra);
+  if (b) b->ApplyPositionImpulse(-p, rb);
+  return p;
+}
+
+Vector3 SolverBody::SolveAngularConstraint(SolverBody* a, SolverBody* b, Vector3 correction,
+                                           float compliance, float h, float maxImpulse) {
+  const float angle = correction.magnitude();
+  if (angle < 1e-9f) return Vector3::zero();
+  const Vector3 n = correction / angle;
+  const float wa = a ? a->AngularInverseMass(n) : 0.0f;
+  const float wb = b ? b->AngularInverseMass(n) : 0.0f;
+  const float alpha = compliance / (h * h);
+  const float denominator = wa + wb + alpha;
+  if (denominator <= 0.0f) return Vector3::zero();
+  const Vector3 p = n * Mathf::Min(angle / denominator, maxImpulse);
+  if (a) a->ApplyRotationImpulse(p);
+  if (b) b->ApplyRotationImpulse(-p);
+  return p;
+}
+
+}  // namespace Engine
