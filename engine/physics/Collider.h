@@ -14,10 +14,13 @@ namespace Engine {
 class Rigidbody;
 
 // Surface response of a collider. Two touching colliders use the average of their values.
+// rollingFriction is a length: the contact resists turning (rolling or spinning on the spot) with
+// up to rollingFriction times the normal force as a torque, so round bodies come to rest.
 struct PhysicMaterial {
   float dynamicFriction = 0.6f;
   float staticFriction = 0.6f;
   float bounciness = 0.0f;
+  float rollingFriction = 0.005f;
 };
 
 class Collider : public Component {

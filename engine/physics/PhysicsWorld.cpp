@@ -462,6 +462,7 @@ void PhysicsWorld::SolvePairProbe(const Pair& pair, Vector3 bodyPoint, Vector3 n
   c.normal = normal;
   c.lambda = lambda;
   c.dynamicFriction = 0.5f * (ma.dynamicFriction + mb.dynamicFriction);
+  c.rollingFriction = 0.5f * (ma.rollingFriction + mb.rollingFriction);
   c.bounciness = 0.5f * (ma.bounciness + mb.bounciness);
   c.approachSpeed = approach;
   m_Contacts.push_back(c);
@@ -563,6 +564,21 @@ void PhysicsWorld::SolveContactVelocities(float h) {
       if (wt > 0.0f) {
         const float impulse = Mathf::Min(speed / wt, c.dynamicFriction * c.lambda / h);
         s.ApplyVelocityImpulse(-t * impulse, r);
+      }
+    }
+
+    // Rolling and spinning resistance: a torque impulse of at most rollingFriction times the
+    // normal impulse against the turning relative to the other side.
+    if (c.rollingFriction > 0.0f) {
+      const Vector3 turning = s.w - (other ? other->w : Vector3::zero());
+      const float rate = turning.magnitude();
+      if (rate > 1e-9f) {
+        const Vector3 axis = turning / rate;
+        const float wa = s.AngularInverseMass(axis);
+        if (wa > 0.0f) {
+          const float impulse = Mathf::Min(rate / wa, c.rollingFriction * c.lambda / h);
+          s.ApplyAngularVelocityImpulse(-axis * impulse);
+        }
       }
     }
   }

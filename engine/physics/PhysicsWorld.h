@@ -100,6 +100,7 @@ class PhysicsWorld final : public WorldSystem {
     Vector3 normal;  // direction the body is pushed
     float lambda;    // positional impulse of the normal correction
     float dynamicFriction;
+    float rollingFriction;
     float bounciness;
     float approachSpeed;  // normal velocity at the start of the substep (negative: closing)
   };
