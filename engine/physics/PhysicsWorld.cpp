@@ -320,6 +320,7 @@ void PhysicsWorld::Gather(float dt) {
     s.invMass = s.dynamic ? positionFree * inverseMass : Vector3::zero();
     const auto inverseInertia = props.inertia.TryInverse();
     s.invInertiaLocal = inverseInertia ? *inverseInertia : Matrix4x4::zero();
+    s.RefreshInertia();
 
     if (kinematic) {
       const Vector3 endCom = m_KinematicEnd[i] + m_KinematicEndRotation[i] * s.comLocal;
@@ -690,6 +691,7 @@ void PhysicsWorld::Simulate(float dt) {
         s.w /= 1.0f + m_AngularDrag[i] * h;
         s.w = Vector3::ClampMagnitude(s.w, m_MaxAngular[i]);
         s.q = SolverBody::Rotated(s.q, s.w * h);
+        s.RefreshInertia();
         s.xPredicted = s.x;
         s.qPredicted = s.q;
       } else if (m_KinematicMoves[i]) {
@@ -698,6 +700,7 @@ void PhysicsWorld::Simulate(float dt) {
         s.x = Vector3::LerpUnclamped(m_KinematicStart[i], m_KinematicEnd[i], f) + s.q * s.comLocal;
       }
     }
+    SolveContacts();
     for (const PreparedJoint& pj : m_Prepared) pj.joint->BeginSubstep();
     for (int pass = 0; pass < kJointPasses; ++pass) {
       for (const PreparedJoint& pj : m_Prepared) {
@@ -705,7 +708,6 @@ void PhysicsWorld::Simulate(float dt) {
         pj.joint->SolvePositions(m_Solver[static_cast<size_t>(pj.a)], b, h);
       }
     }
-    SolveContacts();
     for (size_t i = 0; i < n; ++i) {
       SolverBody& s = m_Solver[i];
       if (!s.dynamic) continue;

@@ -4,16 +4,18 @@
 // One step of dt is split into `solverIterations` substeps of h = dt / n. Each substep:
 //   1. integrate (semi-implicit Euler): v += (gravity + F/m + a) h; v /= 1 + drag h; x += v h;
 //      the same for the rotation with torques and angular drag;
-//   2. solve joints, then contacts, as position corrections (each moves the bodies by their
-//      inverse mass and inertia; a spring's compliance softens it);
+//   2. solve contacts, then joints (two passes), as position corrections (each moves the bodies
+//      by their inverse mass and inertia; a spring's compliance softens it). Joints come last so
+//      a chain of bodies lying on the floor is not pulled apart and pushed back every substep;
 //   3. derive the velocities from the corrected poses, then apply the velocity-level parts:
-//      contact friction and restitution, drive dampers.
+//      contact restitution, friction and rolling resistance, drive dampers.
 // Contacts: every non-trigger collider of a dynamic body against every collider without a
 // dynamic body (static scenery and kinematic bodies). Probe points: a sphere's centre, a
 // capsule's two cap centres and the point of its segment nearest the other volume, a box's
 // corners (and, against a box, the other box's corners into it). Dynamic bodies do not collide
 // with each other. Friction is Coulomb friction with the averaged static and dynamic
-// coefficients of the two materials; bounciness applies above an approach speed of 2 |g| h.
+// coefficients of the two materials; bounciness applies above an approach speed of 2 |g| h;
+// rolling resistance (PhysicMaterial::rollingFriction) lets round bodies come to rest.
 //
 // Determinism: bodies, colliders and joints are processed in the order they were enabled, with
 // no dependence on addresses or hashing order, so the same scene built the same way gives

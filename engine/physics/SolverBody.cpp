@@ -6,12 +6,21 @@
 
 namespace Engine {
 
-Vector3 SolverBody::ApplyInvInertia(Vector3 vec) const {
-  if (!dynamic) return Vector3::zero();
-  const Vector3 free = Vector3::Scale(vec, rotationFree);
-  const Vector3 local = Quaternion::Inverse(q) * free;
-  const Vector3 result = q * invInertiaLocal.MultiplyVector(local);
-  return Vector3::Scale(result, rotationFree);
+void SolverBody::RefreshInertia() {
+  // R * I^-1 * R^T, column by column of R^T (the world axes seen in the body frame).
+  const Quaternion inverse = Quaternion::Inverse(q);
+  const Vector3 axes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
+  Vector3 columns[3];
+  for (int j = 0; j < 3; ++j) columns[j] = q * invInertiaLocal.MultiplyVector(inverse * axes[j]);
+  const float free[3] = {rotationFree.x, rotationFree.y, rotationFree.z};
+  for (int i = 0; i < 3; ++i) {
+    const float c[3] = {columns[0].x, columns[1].x, columns[2].x};
+    const float r[3] = {columns[0].y, columns[1].y, columns[2].y};
+    const float f[3] = {columns[0].z, columns[1].z, columns[2].z};
+    const float* row = i == 0 ? c : (i == 1 ? r : f);
+    invInertiaWorld[i] = {row[0] * free[i] * free[0], row[1] * free[i] * free[1],
+                          row[2] * free[i] * free[2]};
+  }
 }
 
 float SolverBody::PositionalInverseMass(Vector3 r, Vector3 n) const {
@@ -49,8 +58,17 @@ void SolverBody::ApplyAngularVelocityImpulse(Vector3 p) {
 }
 
 Quaternion SolverBody::Rotated(Quaternion rotation, Vector3 rotationVector) {
-  const float angle = rotationVector.magnitude();
-  if (angle < 1e-12f) return rotation;
+  const float angle2 = rotationVector.sqrMagnitude();
+  if (angle2 < 1e-24f) return rotation;
+  if (angle2 < 1e-6f) {
+    // Below a milliradian the first-order update is exact to float precision.
+    const Quaternion spin{rotationVector.x * 0.5f, rotationVector.y * 0.5f, rotationVector.z * 0.5f,
+                          0.0f};
+    const Quaternion d = spin * rotation;
+    return Quaternion{rotation.x + d.x, rotation.y + d.y, rotation.z + d.z, rotation.w + d.w}
+        .normalized();
+  }
+  const float angle = std::sqrt(angle2);
   const float half = 0.5f * angle;
   const float s = std::sin(half) / angle;
   const Quaternion delta{rotationVector.x * s, rotationVector.y * s, rotationVector.z * s,

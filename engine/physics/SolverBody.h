@@ -31,6 +31,9 @@ struct SolverBody {
   Matrix4x4 invInertiaLocal = Matrix4x4::zero();
   // World axes whose rotation is frozen (1 = free, 0 = frozen).
   Vector3 rotationFree = Vector3::one();
+  // The world inverse inertia (rows of a symmetric matrix, frozen axes zeroed), refreshed once
+  // per substep: the corrections within a substep turn the body too little to matter.
+  Vector3 invInertiaWorld[3];
   bool dynamic = false;
   bool awake = true;
 
@@ -39,8 +42,13 @@ struct SolverBody {
   Vector3 PointFromCom(Vector3 localFromCom) const { return x + q * localFromCom; }
   Vector3 PointVelocity(Vector3 worldPoint) const { return v + Vector3::Cross(w, worldPoint - x); }
 
+  void RefreshInertia();
   // The world inverse inertia applied to v (frozen rotation axes give nothing).
-  Vector3 ApplyInvInertia(Vector3 v) const;
+  Vector3 ApplyInvInertia(Vector3 vec) const {
+    if (!dynamic) return Vector3::zero();
+    return {Vector3::Dot(invInertiaWorld[0], vec), Vector3::Dot(invInertiaWorld[1], vec),
+            Vector3::Dot(invInertiaWorld[2], vec)};
+  }
   // How far a unit push along n at offset r from the centre moves the point (inverse mass seen
   // along n), and the same for a pure rotation about n.
   float PositionalInverseMass(Vector3 r, Vector3 n) const;

@@ -130,15 +130,24 @@ TEST_F(PuppetFigure, FullyPinnedItStaysOnItsTargetsAndFollowsThem) {
   EXPECT_LT(WorstAngleError(), 0.1f);
 }
 
-TEST_F(PuppetFigure, WithoutPinsOrMusclesItCollapsesOntoTheFloor) {
+// Limp figures collapse whichever way they are nudged; run as separate figures since a collapse
+// is chaotic and one path proves little.
+class LimpFigure : public PuppetFigure, public ::testing::WithParamInterface<Vector3> {};
+
+TEST_P(LimpFigure, WithoutPinsOrMusclesItCollapsesOntoTheFloorAndComesToRest) {
   puppet->SetPinWeight(0.0f);
   puppet->SetMuscleWeight(0.0f);
-  StepSeconds(world, 4.0f);
+  bodies[1]->AddForce(GetParam(), Engine::ForceMode::VelocityChange);
+  StepSeconds(world, 5.0f);
   EXPECT_LT(HighestCentre(), 0.35f) << "every part lies low";
   EXPECT_GT(LowestCentre(), 0.0f) << "and none went through the floor";
   EXPECT_GT(Vector3::Distance(bodies[0]->position(), targets[0]->position()), 0.6f);
   for (const Rigidbody* b : bodies) EXPECT_TRUE(b->IsSleeping()) << b->name() << " came to rest";
 }
+
+INSTANTIATE_TEST_SUITE_P(Nudges, LimpFigure,
+                         ::testing::Values(Vector3{0, 0, 0}, Vector3{-0.3f, 0, -0.1f},
+                                           Vector3{0.25f, 0, 0.06f}, Vector3{0.05f, 0, 0.3f}));
 
 TEST_F(PuppetFigure, MusclesAloneKeepItsShapeWhenKnockedOver) {
   // Unpinned and pushed at the chest, the figure topples like a statue: strong muscles keep the
