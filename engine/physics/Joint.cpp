@@ -110,6 +110,9 @@ bool Joint::CheckBreak() {
 void Joint::OnEnable() {
   m_NeedsConfigure = true;
   world().System<PhysicsWorld>().Register(this);
+  // A joint that starts acting changes what holds its bodies.
+  if (Rigidbody* a = body()) a->WakeUp();
+  if (Rigidbody* b = connectedBody()) b->WakeUp();
 }
 
 void Joint::OnDisable() { world().System<PhysicsWorld>().Unregister(this); }

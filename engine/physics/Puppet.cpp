@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SolverBody.h"
@@ -176,6 +177,25 @@ void Puppet::Drive(Muscle& m, float dt) {
       joint->SetSlerpDrive(
           {m_MuscleSpring * mw, m_MuscleDamper * m.props.muscleDamper * mw, Mathf::Infinity});
     }
+  }
+}
+
+void Puppet::SetPinsEnabled(bool enabled) {
+  for (Muscle& m : m_Muscles) {
+    if (ConfigurableJoint* pin = m.pin.Get()) pin->SetEnabled(enabled);
+    // Limp while disabled; the next drive sets the muscle spring again.
+    if (ConfigurableJoint* joint = m.joint.Get(); joint != nullptr && !enabled)
+      joint->SetSlerpDrive({});
+  }
+}
+
+void Puppet::OnEnable() { SetPinsEnabled(true); }
+
+void Puppet::OnDisable() { SetPinsEnabled(false); }
+
+void Puppet::OnDestroy() {
+  for (Muscle& m : m_Muscles) {
+    if (ConfigurableJoint* pin = m.pin.Get()) world().Destroy(pin);
   }
 }
 

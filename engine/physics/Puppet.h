@@ -103,9 +103,16 @@ class Puppet final : public Component {
   Quaternion MappedRotation(int index) const;
 
  protected:
+  // While the puppet is disabled its pins let go and its muscles go limp (the bodies hang
+  // together as a ragdoll); destroying it removes the pins it added and leaves the joints
+  // between the bodies.
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
   void FixedUpdate() override;
 
  private:
+  void SetPinsEnabled(bool enabled);
   void TargetPose(const Muscle& m, Vector3& position, Quaternion& rotation) const;
   void Drive(Muscle& m, float dt);
 

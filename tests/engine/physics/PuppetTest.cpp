@@ -237,6 +237,31 @@ TEST_F(PuppetFigure, KinematicBodiesStillCollideWhileDisabledOnesDoNot) {
   }
 }
 
+TEST_F(PuppetFigure, ADisabledPuppetLetsGoAndADestroyedOneRemovesItsPins) {
+  StepSeconds(world, 0.5f);
+  ASSERT_LT(WorstPositionError(), 1e-3f);
+  puppet->SetEnabled(false);
+  StepSeconds(world, 3.0f);
+  EXPECT_LT(HighestCentre(), 0.4f) << "unpinned, the figure falls";
+  // The joints between the bodies still hold: the head stays on the spine.
+  const Engine::Puppet::Muscle& head = puppet->GetMuscle(2);
+  EXPECT_LT(Vector3::Distance(head.joint->WorldAnchor(), head.joint->WorldConnectedAnchor()),
+            2e-3f);
+
+  puppet->SetEnabled(true);
+  StepSeconds(world, 0.5f);
+  EXPECT_LT(WorstPositionError(), 1e-3f) << "pinned again, back on the targets";
+
+  const Engine::Ref<Engine::ConfigurableJoint> pin = puppet->GetMuscle(0).pin;
+  world.Destroy(&puppet->gameObject());
+  world.Step(0.02f);
+  EXPECT_FALSE(pin);
+  EXPECT_NE(bodies[1]->gameObject().GetComponent<Engine::ConfigurableJoint>(), nullptr)
+      << "the spine keeps its joint to the hips";
+  StepSeconds(world, 3.0f);
+  EXPECT_LT(HighestCentre(), 0.4f);
+}
+
 TEST_F(PuppetFigure, MusclesAreFoundByGroupAndCarryTheirOwnWeights) {
   EXPECT_EQ(puppet->muscleCount(), 7);
   EXPECT_EQ(puppet->MusclesOf(MuscleGroup::Leg), (std::vector<int>{3, 5}));
