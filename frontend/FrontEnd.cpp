@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
+#include "frontend/FontAtlas.h"
 #include "frontend/GlHeaders.h"
 #include "frontend/GlWindow.h"
 #include "frontend/InputBridge.h"
@@ -21,6 +22,7 @@
 #include "frontend/RenderTarget.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/TextureCache.h"
+#include "frontend/UiRenderer.h"
 
 namespace Frontend {
 
@@ -30,6 +32,7 @@ struct FrontEnd::Impl {
   RenderTarget target;
   TextureCache textures;
   SceneRenderer scene;
+  UiRenderer ui;
   InputBridge input;
   bool ready = false;
   bool rendered = false;
@@ -52,6 +55,17 @@ bool FrontEnd::Open(const WindowOptions& options) {
     Close();
     return false;
   }
+  const std::string fonts = options.fontFolder.empty() ? GG_FONT_DIR : options.fontFolder;
+  const std::shared_ptr<const FontAtlas> regular =
+      FontAtlas::Load(fonts + "/DejaVuSans.ttf", error);
+  const std::shared_ptr<const FontAtlas> bold =
+      regular ? FontAtlas::Load(fonts + "/DejaVuSans-Bold.ttf", error) : nullptr;
+  if (!regular || !bold || !impl.ui.Init(regular, bold, error)) {
+    m_Error = "the canvas renderer cannot start: " + error;
+    Close();
+    return false;
+  }
+  impl.textures.SetSearchFolder(options.textureFolder);
   SyncScreen();
   if (!impl.target.Ensure(impl.window.drawableSize().x, impl.window.drawableSize().y,
                           options.msaaSamples)) {
@@ -69,6 +83,7 @@ void FrontEnd::Close() {
   if (impl.window.isOpen()) {
     // GL objects go while their context is still current.
     impl.scene.Release();
+    impl.ui.Release();
     impl.textures.Release();
     impl.target.Release();
   }
@@ -165,6 +180,7 @@ void FrontEnd::Render(Engine::World& world) {
   if (!impl.target.Ensure(size.x, size.y, impl.options.msaaSamples)) return;
   impl.target.BindForDrawing();
   impl.scene.Draw(world, impl.target.width(), impl.target.height(), impl.textures);
+  impl.ui.Draw(world, impl.target.width(), impl.target.height(), impl.textures);
   impl.target.Resolve();
   impl.rendered = true;
 }

@@ -14,6 +14,10 @@ struct WindowOptions {
   bool resizable = true;
   // Multisampling of the scene (0 or 1: none). Smooth edges cost fill rate on software GL.
   int msaaSamples = 4;
+  // Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are; empty: the system's font folder.
+  std::string fontFolder;
+  // Where "<name>.png" pictures of the game's textures are looked up; empty: nowhere.
+  std::string textureFolder;
 };
 
 }  // namespace Frontend
