@@ -81,6 +81,7 @@ bool FrontEnd::Open(const WindowOptions& options) {
 void FrontEnd::Close() {
   Impl& impl = *m_Impl;
   if (impl.window.isOpen()) {
+    impl.window.MakeCurrent();
     // GL objects go while their context is still current.
     impl.scene.Release();
     impl.ui.Release();
@@ -176,6 +177,7 @@ bool FrontEnd::PumpEvents(Engine::World& world) {
 void FrontEnd::Render(Engine::World& world) {
   if (!isOpen()) return;
   Impl& impl = *m_Impl;
+  impl.window.MakeCurrent();
   const Engine::Vector2Int size = impl.window.drawableSize();
   if (!impl.target.Ensure(size.x, size.y, impl.options.msaaSamples)) return;
   impl.target.BindForDrawing();
@@ -187,17 +189,21 @@ void FrontEnd::Render(Engine::World& world) {
 
 void FrontEnd::Present() {
   if (!isOpen() || !m_Impl->rendered) return;
+  m_Impl->window.MakeCurrent();
   const Engine::Vector2Int size = m_Impl->window.drawableSize();
   m_Impl->target.BlitToWindow(size.x, size.y);
   m_Impl->window.Swap();
 }
 
 void FrontEnd::Finish() {
-  if (isOpen()) glFinish();
+  if (!isOpen()) return;
+  m_Impl->window.MakeCurrent();
+  glFinish();
 }
 
 RgbaImage FrontEnd::ReadPixels() const {
   if (!isOpen() || !m_Impl->rendered) return {};
+  m_Impl->window.MakeCurrent();
   return m_Impl->target.Read();
 }
 

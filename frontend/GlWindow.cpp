@@ -66,6 +66,7 @@ bool GlWindow::Open(const WindowOptions& options, std::string& error) {
 
 void GlWindow::Close() {
   if (m_Context != nullptr) {
+    MakeCurrent();
     SDL_GL_DeleteContext(m_Context);
     m_Context = nullptr;
   }
@@ -100,6 +101,10 @@ float GlWindow::displayDpi() const {
   float dpi = 0.0f;
   if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) return 0.0f;
   return dpi;
+}
+
+void GlWindow::MakeCurrent() const {
+  if (m_Window && m_Context) SDL_GL_MakeCurrent(m_Window, m_Context);
 }
 
 void GlWindow::Swap() {

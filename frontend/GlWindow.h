@@ -33,6 +33,8 @@ class GlWindow {
   // The GL version and renderer strings, for logs and error messages.
   const std::string& description() const { return m_Description; }
   void Swap();
+  // Makes this window's context the current one (another front end may have taken it).
+  void MakeCurrent() const;
 
  private:
   SDL_Window* m_Window = nullptr;
