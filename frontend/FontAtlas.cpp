@@ -45,6 +45,8 @@ bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
 
 }  // namespace
 
+std::string FontAtlas::SystemFolder() { return GG_FONT_DIR; }
+
 std::shared_ptr<const FontAtlas> FontAtlas::Load(const std::string& path, std::string& error) {
   static std::mutex mutex;
   static std::map<std::string, std::shared_ptr<const FontAtlas>> cache;

@@ -35,6 +35,9 @@ class FontAtlas {
   // the reason in `error` when the file is missing or not a font.
   static std::shared_ptr<const FontAtlas> Load(const std::string& path, std::string& error);
 
+  // The folder of the system's DejaVu fonts (the front end's default).
+  static std::string SystemFolder();
+
   float bakeSize() const { return kBakeSize; }
   float ascent() const { return m_Ascent; }    // above the baseline, positive
   float descent() const { return m_Descent; }  // below the baseline, negative

@@ -55,7 +55,7 @@ bool FrontEnd::Open(const WindowOptions& options) {
     Close();
     return false;
   }
-  const std::string fonts = options.fontFolder.empty() ? GG_FONT_DIR : options.fontFolder;
+  const std::string fonts = options.fontFolder.empty() ? FontAtlas::SystemFolder() : options.fontFolder;
   const std::shared_ptr<const FontAtlas> regular =
       FontAtlas::Load(fonts + "/DejaVuSans.ttf", error);
   const std::shared_ptr<const FontAtlas> bold =
