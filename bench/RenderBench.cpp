@@ -88,8 +88,11 @@ std::vector<GameObject*> BuildRace(Engine::World& world) {
           i % 2 ? Color{0.95f, 0.55f, 0.3f} : Color{1.0f, 0.65f, 0.4f});
   }
   std::vector<GameObject*> runners;
-  const Color colours[] = {{0.95f, 0.2f, 0.2f}, {0.2f, 0.45f, 1.0f}, {1.0f, 0.4f, 0.8f},
-                           {0.6f, 0.3f, 1.0f},  {0.1f, 0.8f, 0.7f}};
+  const Color colours[] = {{0.95f, 0.2f, 0.2f},
+                           {0.2f, 0.45f, 1.0f},
+                           {1.0f, 0.4f, 0.8f},
+                           {0.6f, 0.3f, 1.0f},
+                           {0.1f, 0.8f, 0.7f}};
   for (int i = 0; i < 10; ++i) {
     runners.push_back(&Solid(world, Engine::PrimitiveType::Capsule,
                              {-4.5f + static_cast<float>(i), 1.0f, 2.0f}, {0.8f, 0.8f, 0.8f},
@@ -152,7 +155,13 @@ void BM_RenderRace(benchmark::State& state) {
   state.counters["ms_per_frame"] = perFrame * 1e3;
   state.counters["share_of_half_frame"] = perFrame / kHalfFrameSeconds;
 }
-BENCHMARK(BM_RenderRace)->Arg(0)->Arg(4)->ArgName("msaa")->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_RenderRace)
+    ->Arg(0)
+    ->Arg(4)
+    ->ArgName("msaa")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 }  // namespace
 

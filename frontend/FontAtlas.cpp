@@ -14,7 +14,7 @@ namespace Frontend {
 
 namespace {
 
-constexpr int kPadding = 6;          // texels of distance field around each glyph
+constexpr int kPadding = 6;           // texels of distance field around each glyph
 constexpr unsigned char kEdge = 128;  // the outline's value
 constexpr int kAtlasWidth = 1024;
 
@@ -23,9 +23,9 @@ std::vector<char32_t> Repertoire() {
   for (char32_t c = 0x20; c <= 0x7E; ++c) out.push_back(c);
   for (char32_t c = 0xA0; c <= 0xFF; ++c) out.push_back(c);
   // Dashes, quotes, ellipsis, bullet, euro, arrows, multiplication, check marks, stars, hearts.
-  for (char32_t c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2026, 0x2022, 0x20AC,
-                     0x2190, 0x2191, 0x2192, 0x2193, 0x00D7, 0x2713, 0x2717, 0x2605, 0x2606,
-                     0x2665, 0x25B6, 0x25CF, 0xFFFD}) {
+  for (char32_t c :
+       {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2026, 0x2022, 0x20AC, 0x2190, 0x2191,
+        0x2192, 0x2193, 0x00D7, 0x2713, 0x2717, 0x2605, 0x2606, 0x2665, 0x25B6, 0x25CF, 0xFFFD}) {
     out.push_back(c);
   }
   return out;
@@ -94,15 +94,16 @@ bool FontAtlas::Bake(const std::vector<unsigned char>& file, std::string& error)
     int advance = 0, lsb = 0;
     stbtt_GetGlyphHMetrics(&font, index, &advance, &lsb);
     b.glyph.advance = static_cast<float>(advance) * scale;
-    b.bitmap = stbtt_GetGlyphSDF(&font, scale, index, kPadding, kEdge,
-                                 static_cast<float>(kEdge) / kPadding, &b.w, &b.h, &b.xoff,
-                                 &b.yoff);
+    b.bitmap =
+        stbtt_GetGlyphSDF(&font, scale, index, kPadding, kEdge,
+                          static_cast<float>(kEdge) / kPadding, &b.w, &b.h, &b.xoff, &b.yoff);
     baked.push_back(b);
   }
   // Shelves, tallest glyphs first, so rows waste little height.
   std::vector<size_t> order(baked.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return baked[a].h > baked[b].h; });
+  std::sort(order.begin(), order.end(),
+            [&](size_t a, size_t b) { return baked[a].h > baked[b].h; });
   std::vector<std::pair<int, int>> place(baked.size(), {0, 0});
   int x = 1, y = 1, shelf = 0;
   for (size_t i : order) {
@@ -128,8 +129,8 @@ bool FontAtlas::Bake(const std::vector<unsigned char>& file, std::string& error)
       for (int row = 0; row < b.h; ++row) {
         std::copy_n(b.bitmap + static_cast<size_t>(row) * static_cast<size_t>(b.w),
                     static_cast<size_t>(b.w),
-                    m_Pixels.begin() + static_cast<std::ptrdiff_t>(
-                                           static_cast<size_t>(py + row) * m_Width + px));
+                    m_Pixels.begin() +
+                        static_cast<std::ptrdiff_t>(static_cast<size_t>(py + row) * m_Width + px));
       }
       stbtt_FreeSDF(b.bitmap, nullptr);
       g.left = static_cast<float>(b.xoff);

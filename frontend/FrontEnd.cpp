@@ -55,7 +55,8 @@ bool FrontEnd::Open(const WindowOptions& options) {
     Close();
     return false;
   }
-  const std::string fonts = options.fontFolder.empty() ? FontAtlas::SystemFolder() : options.fontFolder;
+  const std::string fonts =
+      options.fontFolder.empty() ? FontAtlas::SystemFolder() : options.fontFolder;
   const std::shared_ptr<const FontAtlas> regular =
       FontAtlas::Load(fonts + "/DejaVuSans.ttf", error);
   const std::shared_ptr<const FontAtlas> bold =
@@ -109,8 +110,8 @@ void FrontEnd::SyncScreen() {
   Engine::Screen::SetResolution(pixels.x, pixels.y);
   const float dpi = impl.window.displayDpi();
   // The display's density per drawable pixel; unknown (offscreen) keeps the phone default.
-  const float density = points.x > 0 ? static_cast<float>(pixels.x) / static_cast<float>(points.x)
-                                     : 1.0f;
+  const float density =
+      points.x > 0 ? static_cast<float>(pixels.x) / static_cast<float>(points.x) : 1.0f;
   Engine::Screen::SetDpi(dpi > 0.0f ? dpi * density : Engine::Screen::kDefaultDpi);
   impl.input.SetGeometry(points, pixels);
 }
@@ -223,8 +224,7 @@ void FrontEnd::Run(Engine::World& world) {
   bool stepped = false;
   bool drawn = false;
   Engine::RealTimeLoop loop(world, {}, [&](double seconds) {
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     Render(world);
     Present();
     drawn = true;

@@ -5,8 +5,8 @@
 //   Frontend::FrontEnd frontEnd;
 //   if (!frontEnd.Open({.offscreen = !Frontend::HasDisplay()})) fail(frontEnd.lastError());
 //   frontEnd.Run(world);                      // real time until the window closes, or by hand:
-//   while (frontEnd.PumpEvents(world)) { loop.Frame(); frontEnd.Render(world); frontEnd.Present(); }
-//   frontEnd.Screenshot("shot.png");           // the last rendered frame, any time after Render
+//   while (frontEnd.PumpEvents(world)) { loop.Frame(); frontEnd.Render(world); frontEnd.Present();
+//   } frontEnd.Screenshot("shot.png");           // the last rendered frame, any time after Render
 #pragma once
 
 #include <memory>

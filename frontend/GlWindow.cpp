@@ -41,8 +41,8 @@ bool GlWindow::Open(const WindowOptions& options, std::string& error) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (options.offscreen) flags |= SDL_WINDOW_HIDDEN;
-  m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                              SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+  m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.width, options.height, flags);
   if (m_Window == nullptr) {
     error = std::string("SDL could not create the window: ") + SDL_GetError();
     Close();
@@ -59,8 +59,8 @@ bool GlWindow::Open(const WindowOptions& options, std::string& error) {
   SDL_GL_MakeCurrent(m_Window, m_Context);
   // The real-time loop paces the frames; a blocking swap would add its own wait to the budget.
   SDL_GL_SetSwapInterval(0);
-  m_Description = GlString(GL_VERSION) + " | " + GlString(GL_RENDERER) + " | " +
-                  SDL_GetCurrentVideoDriver();
+  m_Description =
+      GlString(GL_VERSION) + " | " + GlString(GL_RENDERER) + " | " + SDL_GetCurrentVideoDriver();
   return true;
 }
 

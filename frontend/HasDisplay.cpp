@@ -24,8 +24,8 @@ bool HasDisplay() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string name = driver ? driver : "";
-  const bool real = !name.empty() && name != "offscreen" && name != "dummy" &&
-                    SDL_GetNumVideoDisplays() > 0;
+  const bool real =
+      !name.empty() && name != "offscreen" && name != "dummy" && SDL_GetNumVideoDisplays() > 0;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return real;
 }

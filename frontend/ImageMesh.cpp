@@ -21,8 +21,7 @@ using Engine::Vector2;
 void Vertex(const ImageShape& s, Vector2 p, Engine::UIMesh& mesh) {
   const float fx = s.rect.width != 0.0f ? (p.x - s.rect.x) / s.rect.width : 0.0f;
   const float fy = s.rect.height != 0.0f ? (p.y - s.rect.y) / s.rect.height : 0.0f;
-  mesh.vertices.push_back(
-      {p, {s.uv.x + fx * s.uv.width, s.uv.y + fy * s.uv.height}, s.color});
+  mesh.vertices.push_back({p, {s.uv.x + fx * s.uv.width, s.uv.y + fy * s.uv.height}, s.color});
 }
 
 void Quad(const ImageShape& s, const Rect& r, Engine::UIMesh& mesh) {
@@ -69,16 +68,18 @@ void Radial(const ImageShape& s, Engine::UIMesh& mesh) {
     float span = 0.0f;
     if (s.fillMethod == Image::FillMethod::Radial180) {
       // Origins: bottom, left, top, right edge; the pie turns about that edge's middle.
-      const Vector2 centres[4] = {{r.center().x, r.yMin()}, {r.xMin(), r.center().y},
-                                  {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
+      const Vector2 centres[4] = {{r.center().x, r.yMin()},
+                                  {r.xMin(), r.center().y},
+                                  {r.center().x, r.yMax()},
+                                  {r.xMax(), r.center().y}};
       const float a0s[4] = {0.0f, -0.5f * pi, pi, 0.5f * pi};
       centre = centres[origin];
       a0 = a0s[origin];
       span = pi;
     } else {
       // Origins: bottom left, top left, top right, bottom right corner.
-      const Vector2 centres[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()},
-                                  {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+      const Vector2 centres[4] = {
+          {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
       const float a0s[4] = {0.0f, -0.5f * pi, pi, 0.5f * pi};
       centre = centres[origin];
       a0 = a0s[origin];
@@ -90,8 +91,8 @@ void Radial(const ImageShape& s, Engine::UIMesh& mesh) {
   if (high - low <= 1e-6f) return;
 
   std::vector<float> angles{low, high};
-  const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()},
-                              {r.xMin(), r.yMax()}};
+  const Vector2 corners[4] = {
+      {r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
   for (const Vector2& c : corners) {
     const Vector2 d = c - centre;
     if (d.sqrMagnitude() < 1e-12f) continue;
@@ -130,8 +131,8 @@ ImageShape ShapeOf(const Engine::Image& image) {
     s.uv = {sprite->rect.x / tw, sprite->rect.y / th, sprite->rect.width / tw,
             sprite->rect.height / th};
   }
-  if (image.preserveAspect() && sprite && sprite->rect.width > 0.0f &&
-      sprite->rect.height > 0.0f && s.rect.width > 0.0f && s.rect.height > 0.0f) {
+  if (image.preserveAspect() && sprite && sprite->rect.width > 0.0f && sprite->rect.height > 0.0f &&
+      s.rect.width > 0.0f && s.rect.height > 0.0f) {
     // The largest rectangle of the sprite's proportions that fits, centred on the pivot's axis.
     const float aspect = sprite->rect.width / sprite->rect.height;
     Rect fitted = s.rect;

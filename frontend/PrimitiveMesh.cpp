@@ -104,8 +104,8 @@ std::vector<Vector2> SphereProfile(float radius, float centreY, int rings, float
                                    float toAngle) {
   std::vector<Vector2> out;
   for (int i = 0; i <= rings; ++i) {
-    const float a = fromAngle + (toAngle - fromAngle) * static_cast<float>(i) /
-                                    static_cast<float>(rings);
+    const float a =
+        fromAngle + (toAngle - fromAngle) * static_cast<float>(i) / static_cast<float>(rings);
     out.push_back({radius * std::cos(a), centreY + radius * std::sin(a)});
   }
   return out;

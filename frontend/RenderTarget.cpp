@@ -45,8 +45,7 @@ bool RenderTarget::Ensure(int width, int height, int samples) {
   }
   glBindRenderbuffer(GL_RENDERBUFFER, m_Buffers[2]);
   if (samples > 0) {
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width,
-                                     height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
   } else {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
   }
@@ -56,8 +55,8 @@ bool RenderTarget::Ensure(int width, int height, int samples) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (status != GL_FRAMEBUFFER_COMPLETE) {
     Engine::Log::Error("render target " + std::to_string(width) + "x" + std::to_string(height) +
-                       " with " + std::to_string(samples) +
-                       " samples is incomplete (status " + std::to_string(status) + ")");
+                       " with " + std::to_string(samples) + " samples is incomplete (status " +
+                       std::to_string(status) + ")");
     Release();
     return false;
   }
@@ -88,8 +87,8 @@ void RenderTarget::BlitToWindow(int windowWidth, int windowHeight) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ResolveFbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   const bool sameSize = windowWidth == m_Width && windowHeight == m_Height;
-  glBlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, windowWidth, windowHeight,
-                    GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+  glBlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                    sameSize ? GL_NEAREST : GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -14,8 +14,8 @@ uint8_t ToByte(float v) {
 
 void RgbaImage::Set(int x, int y, Engine::Color c) {
   if (x < 0 || y < 0 || x >= width || y >= height) return;
-  uint8_t* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) +
-                        static_cast<size_t>(x)) * 4];
+  uint8_t* p =
+      &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
   p[0] = ToByte(c.r);
   p[1] = ToByte(c.g);
   p[2] = ToByte(c.b);

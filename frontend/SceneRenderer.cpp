@@ -150,7 +150,8 @@ std::vector<StreamVertex> SpriteQuad(const Engine::SpriteRenderer& renderer) {
   const Matrix4x4 toWorld = renderer.transform().localToWorldMatrix();
   auto at = [&](float fx, float fy, float u, float v) {
     return StreamVertex{toWorld.MultiplyPoint3x4({x0 + fx * size.x, y0 + fy * size.y, 0.0f}),
-                        {u, v}, renderer.color()};
+                        {u, v},
+                        renderer.color()};
   };
   const StreamVertex a = at(0, 0, u0, v0), b = at(1, 0, u1, v0), c = at(1, 1, u1, v1),
                      d = at(0, 1, u0, v1);
@@ -241,18 +242,20 @@ void SceneRenderer::Draw(const Engine::World& world, int width, int height,
   const float sx = static_cast<float>(width) / static_cast<float>(Engine::Screen::width());
   const float sy = static_cast<float>(height) / static_cast<float>(Engine::Screen::height());
   glEnable(GL_SCISSOR_TEST);
-  glScissor(static_cast<GLint>(std::lround(area.x * sx)), static_cast<GLint>(std::lround(area.y * sy)),
+  glScissor(static_cast<GLint>(std::lround(area.x * sx)),
+            static_cast<GLint>(std::lround(area.y * sy)),
             static_cast<GLsizei>(std::lround(area.width * sx)),
             static_cast<GLsizei>(std::lround(area.height * sy)));
-  glViewport(static_cast<GLint>(std::lround(area.x * sx)), static_cast<GLint>(std::lround(area.y * sy)),
+  glViewport(static_cast<GLint>(std::lround(area.x * sx)),
+             static_cast<GLint>(std::lround(area.y * sy)),
              static_cast<GLsizei>(std::lround(area.width * sx)),
              static_cast<GLsizei>(std::lround(area.height * sy)));
 
   const Matrix4x4 viewProj = camera->projectionMatrix() * camera->worldToCameraMatrix();
   const Engine::Transform& eyeTransform = camera->transform();
   const Vector3 forward = eyeTransform.forward();
-  const Vector3 eye = camera->orthographic() ? eyeTransform.position() - forward * 1.0e5f
-                                             : eyeTransform.position();
+  const Vector3 eye =
+      camera->orthographic() ? eyeTransform.position() - forward * 1.0e5f : eyeTransform.position();
 
   Vector3 lightDirection = Vector3(0.3f, -1.0f, 0.4f).normalized();
   Color lightColor = Color::black();
@@ -262,8 +265,8 @@ void SceneRenderer::Draw(const Engine::World& world, int width, int height,
     lightColor = light->color() * light->intensity();
     break;
   }
-  const Color ambient = Engine::RenderSettings::ambientLight() *
-                        Engine::RenderSettings::ambientIntensity();
+  const Color ambient =
+      Engine::RenderSettings::ambientLight() * Engine::RenderSettings::ambientIntensity();
 
   m_Program.Use();
   glUniformMatrix4fv(m_Program.Uniform("uViewProj"), 1, GL_FALSE, viewProj.m.data());
@@ -320,8 +323,8 @@ void SceneRenderer::Draw(const Engine::World& world, int width, int height,
     if (alpha <= 0.0f) continue;
     if (alpha < 1.0f) {
       later.push_back({renderer->sortingOrder(),
-                       Vector3::Distance(eye, renderer->transform().position()), renderer,
-                       nullptr, nullptr});
+                       Vector3::Distance(eye, renderer->transform().position()), renderer, nullptr,
+                       nullptr});
       continue;
     }
     drawMesh(*renderer);
@@ -333,9 +336,8 @@ void SceneRenderer::Draw(const Engine::World& world, int width, int height,
   }
   for (const Engine::SpriteRenderer* sprite : world.FindObjectsOfType<Engine::SpriteRenderer>()) {
     if (!sprite->isActiveAndEnabled() || !sprite->sprite()) continue;
-    later.push_back({sprite->sortingOrder(),
-                     Vector3::Distance(eye, sprite->transform().position()), nullptr, nullptr,
-                     sprite});
+    later.push_back({sprite->sortingOrder(), Vector3::Distance(eye, sprite->transform().position()),
+                     nullptr, nullptr, sprite});
   }
   std::stable_sort(later.begin(), later.end(), [](const SeeThrough& a, const SeeThrough& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;

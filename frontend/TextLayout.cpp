@@ -181,9 +181,10 @@ TextLayoutResult LayoutText(const FontAtlas& font, std::string_view utf8, const 
         if (result.glyphs == 0) {
           result.bounds = quad;
         } else {
-          result.bounds = Engine::Rect::MinMaxRect(
-              std::min(result.bounds.xMin(), quad.xMin()), std::min(result.bounds.yMin(), quad.yMin()),
-              std::max(result.bounds.xMax(), quad.xMax()), std::max(result.bounds.yMax(), quad.yMax()));
+          result.bounds = Engine::Rect::MinMaxRect(std::min(result.bounds.xMin(), quad.xMin()),
+                                                   std::min(result.bounds.yMin(), quad.yMin()),
+                                                   std::max(result.bounds.xMax(), quad.xMax()),
+                                                   std::max(result.bounds.yMax(), quad.yMax()));
         }
         ++result.glyphs;
       }

@@ -26,8 +26,8 @@ struct TextStyle {
 
 struct TextLayoutResult {
   int lines = 0;
-  int glyphs = 0;               // visible glyphs placed
-  Engine::Rect bounds{};        // of the placed glyph quads
+  int glyphs = 0;         // visible glyphs placed
+  Engine::Rect bounds{};  // of the placed glyph quads
 };
 
 // Appends one quad per visible glyph to the mesh.

@@ -38,8 +38,8 @@ uint32_t TextureCache::Upload(const RgbaImage& image) {
     std::copy_n(&image.pixels[static_cast<size_t>(y) * stride], stride,
                 &flipped[static_cast<size_t>(image.height - 1 - y) * stride]);
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, flipped.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               flipped.data());
   glGenerateMipmap(GL_TEXTURE_2D);
   const bool tile = IsPowerOfTwo(image.width) && IsPowerOfTwo(image.height);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);

@@ -198,8 +198,7 @@ void UiRenderer::Flush() {
   m_Indices.clear();
 }
 
-void UiRenderer::Draw(const Engine::World& world, int width, int height,
-                      TextureCache& textures) {
+void UiRenderer::Draw(const Engine::World& world, int width, int height, TextureCache& textures) {
   m_Stats = {};
   std::vector<CanvasBatch> batches;
   for (const Canvas* canvas : Canvas::allCanvases()) {

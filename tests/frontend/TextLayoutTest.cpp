@@ -25,8 +25,8 @@ class TextLayoutTest : public ::testing::Test {
   }
   void SetUp() override { ASSERT_TRUE(s_Font) << s_Error; }
 
-  static Frontend::TextLayoutResult Layout(const std::string& text, TextAnchor alignment,
-                                           Rect area, float size = 40.0f) {
+  static Frontend::TextLayoutResult Layout(const std::string& text, TextAnchor alignment, Rect area,
+                                           float size = 40.0f) {
     Engine::UIMesh mesh;
     TextStyle style;
     style.fontSize = size;
@@ -62,14 +62,26 @@ TEST_F(TextLayoutTest, AlignmentPlacesTheBlockInItsRectangle) {
     const float bottomGap = r.bounds.yMin() - area.yMin();
     const float topGap = area.yMax() - r.bounds.yMax();
     switch (a % 3) {
-      case 0: EXPECT_LT(leftGap, 8.0f) << a; break;
-      case 1: EXPECT_NEAR(leftGap, rightGap, 6.0f) << a; break;
-      case 2: EXPECT_LT(rightGap, 8.0f) << a; break;
+      case 0:
+        EXPECT_LT(leftGap, 8.0f) << a;
+        break;
+      case 1:
+        EXPECT_NEAR(leftGap, rightGap, 6.0f) << a;
+        break;
+      case 2:
+        EXPECT_LT(rightGap, 8.0f) << a;
+        break;
     }
     switch (a / 3) {
-      case 0: EXPECT_LT(topGap, 14.0f) << a; break;
-      case 1: EXPECT_NEAR(topGap, bottomGap, 14.0f) << a; break;
-      case 2: EXPECT_LT(bottomGap, 14.0f) << a; break;
+      case 0:
+        EXPECT_LT(topGap, 14.0f) << a;
+        break;
+      case 1:
+        EXPECT_NEAR(topGap, bottomGap, 14.0f) << a;
+        break;
+      case 2:
+        EXPECT_LT(bottomGap, 14.0f) << a;
+        break;
     }
   }
 }
@@ -103,9 +115,9 @@ TEST_F(TextLayoutTest, Utf8DecodesAndMalformedBytesBecomeReplacementCharacters) 
       {"Niveau 3", U"Niveau 3"},
       {"caf\xC3\xA9 \xE2\x80\x94 \xE2\x98\x85", U"café — ★"},
       {"\xF0\x9F\x98\x80", U"\U0001F600"},
-      {"a\xC3", U"a\uFFFD"},                  // cut short at the end
-      {"\xC3(", U"\uFFFD("},                  // continuation missing
-      {"\xC0\xAF", U"\uFFFD\uFFFD"},          // overlong '/'
+      {"a\xC3", U"a\uFFFD"},                    // cut short at the end
+      {"\xC3(", U"\uFFFD("},                    // continuation missing
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong '/'
       {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate half
       {"\xFF", U"\uFFFD"},
   };

@@ -164,11 +164,16 @@ TEST_F(WindowInputTest, KeysReachTheirEngineNames) {
   const struct {
     SDL_Keycode sdl;
     KeyCode key;
-  } table[] = {{SDLK_z, KeyCode::Z},           {SDLK_0, KeyCode::Alpha0},
-               {SDLK_9, KeyCode::Alpha9},      {SDLK_RETURN, KeyCode::Return},
-               {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_ESCAPE, KeyCode::Escape},
-               {SDLK_AC_BACK, KeyCode::Escape},  {SDLK_LEFT, KeyCode::LeftArrow},
-               {SDLK_RSHIFT, KeyCode::RightShift}, {SDLK_F5, KeyCode::None}};
+  } table[] = {{SDLK_z, KeyCode::Z},
+               {SDLK_0, KeyCode::Alpha0},
+               {SDLK_9, KeyCode::Alpha9},
+               {SDLK_RETURN, KeyCode::Return},
+               {SDLK_KP_ENTER, KeyCode::Return},
+               {SDLK_ESCAPE, KeyCode::Escape},
+               {SDLK_AC_BACK, KeyCode::Escape},
+               {SDLK_LEFT, KeyCode::LeftArrow},
+               {SDLK_RSHIFT, KeyCode::RightShift},
+               {SDLK_F5, KeyCode::None}};
   for (const auto& row : table) {
     EXPECT_EQ(Frontend::InputBridge::MapKey(row.sdl), row.key) << SDL_GetKeyName(row.sdl);
   }

@@ -116,7 +116,8 @@ TestScene BuildWorldAndCanvas(Engine::World& world) {
 }
 
 Engine::Rect ScreenRect(const GameObject& object) {
-  const auto corners = Engine::RectTransform::Ensure(const_cast<GameObject&>(object)).GetWorldCorners();
+  const auto corners =
+      Engine::RectTransform::Ensure(const_cast<GameObject&>(object)).GetWorldCorners();
   return Engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
 }
 
