@@ -1,6 +1,10 @@
 // The triangles of a canvas image in its rectangle's local space: the whole picture, or the part a
 // fill shows (a bar cut from one edge, or a pie swept around a corner, an edge's middle or the
-// centre). Sprites carry no border, so sliced and tiled images draw like simple ones.
+// centre). Radial origins count as the image's fill origin does: Radial90 the corners bottom left,
+// top left, top right, bottom right; Radial180 the edges bottom, left, top, right; Radial360 the
+// directions bottom, right, top, left. Clockwise pies start at the counter-clockwise end of their
+// range (from the bottom-left corner: at the left edge, turning toward the bottom one). Sprites
+// carry no border, so sliced and tiled images draw like simple ones.
 #pragma once
 
 #include "engine/math/Color.h"
