@@ -150,3 +150,27 @@ TEST_F(SceneRenderTest, ScreenshotWritesTheFrameAsAPng) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneRenderTest, MultisampledFramesAreResolvedForReading) {
+  Frontend::FrontEnd smooth;
+  Frontend::WindowOptions options;
+  options.offscreen = true;
+  options.msaaSamples = 4;
+  ASSERT_TRUE(smooth.Open(options)) << smooth.lastError();
+  FrontendTest::BuildWorld(world);
+  frontEnd().Render(world);
+  const Frontend::RgbaImage sharp = frontEnd().ReadPixels();
+  smooth.Render(world);
+  const Frontend::RgbaImage soft = smooth.ReadPixels();
+  ASSERT_EQ(soft.width, sharp.width);
+  // The same picture: only the edges of the solids differ, where the samples blend.
+  const int differing = FrontendTest::DifferingPixels(sharp, soft);
+  EXPECT_GT(differing, 0);
+  EXPECT_LT(differing, sharp.width * sharp.height / 50);
+  EXPECT_GT(FrontendTest::DistinctColors(soft), FrontendTest::DistinctColors(sharp))
+      << "blended edges add in-between shades";
+}
+
+}  // namespace
