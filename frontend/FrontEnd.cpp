@@ -119,7 +119,7 @@ void FrontEnd::SyncScreen() {
 void FrontEnd::SetPaused(bool paused) {
   if (paused == m_Paused) return;
   m_Paused = paused;
-  applicationPause.Raise(paused);
+  Engine::Application::pauseChanged.Raise(paused);
 }
 
 void FrontEnd::HandleEvent(const SDL_Event& event, Engine::World& world) {

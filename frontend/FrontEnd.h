@@ -29,10 +29,6 @@ class TextureCache;
 
 class FrontEnd {
  public:
-  // The application's pause notification: true when the window loses focus or the app goes to
-  // the background, false when it comes back. Raised once per change, from PumpEvents.
-  static inline Engine::Event<bool> applicationPause;
-
   FrontEnd();
   ~FrontEnd();
   FrontEnd(const FrontEnd&) = delete;
