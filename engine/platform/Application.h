@@ -56,6 +56,9 @@ class Application {
   static void Quit();
   static bool isQuitting() { return s_Quitting; }
   static inline Event<> quitting;
+  // Raised with true when the game loses the foreground (focus lost, minimised, backgrounded)
+  // and with false when it comes back; the front end raises it, the game listens.
+  static inline Event<bool> pauseChanged;
 
   static void ResetForTests();
 

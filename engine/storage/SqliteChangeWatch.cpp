@@ -39,8 +39,17 @@ bool SqliteChangeWatch::Attach(sqlite3* db) {
 SqliteChangeWatch::Header SqliteChangeWatch::Read() const {
   Header header{};
   for (std::size_t i = 0; i < header.size(); ++i) header[i] = m_Index[i];
-  // Values read after this point (the cache refresh) must not be ordered before the header.
+  // Values read after this point (the cache refresh) must not be ordered before the header. The
+  // thread sanitizer does not model fences (and cannot see the other processes sharing this
+  // memory anyway), so its warning about them is silenced here only.
+#if defined(__SANITIZE_THREAD__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wtsan"
+#endif
   std::atomic_thread_fence(std::memory_order_acquire);
+#if defined(__SANITIZE_THREAD__)
+#pragma GCC diagnostic pop
+#endif
   return header;
 }
 
