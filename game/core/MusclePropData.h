@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "engine/assets/EnumNames.h"
+#include "engine/physics/Puppet.h"
 #include "engine/assets/RecordSchema.h"
 #include "game/core/GameConstants.h"
 
 namespace ZR::Game::Data {
 
-// The puppet's muscle groups.
-enum class eMuscleGroup : int32_t { Hips, Spine, Head, Arm, Hand, Leg, Foot, Tail, Prop };
+// The puppet's muscle groups, as the ragdoll kit names them.
+using eMuscleGroup = Engine::MuscleGroup;
 
 struct MuscleData {
   eMuscleGroup Group = eMuscleGroup::Hips;
@@ -69,8 +70,8 @@ struct MusclePropData {
 }  // namespace ZR::Game::Data
 
 template <>
-struct Engine::EnumNames<ZR::Game::Data::eMuscleGroup> {
-  using E = ZR::Game::Data::eMuscleGroup;
+struct Engine::EnumNames<Engine::MuscleGroup> {
+  using E = Engine::MuscleGroup;
   static constexpr Engine::EnumName<E> Names[] = {
       {E::Hips, "Hips"}, {E::Spine, "Spine"}, {E::Head, "Head"},
       {E::Arm, "Arm"},   {E::Hand, "Hand"},   {E::Leg, "Leg"},
