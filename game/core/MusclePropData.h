@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/assets/EnumNames.h"
-#include "engine/physics/Puppet.h"
 #include "engine/assets/RecordSchema.h"
+#include "engine/physics/Puppet.h"
 #include "game/core/GameConstants.h"
 
 namespace ZR::Game::Data {
