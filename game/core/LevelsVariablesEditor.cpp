@@ -36,11 +36,16 @@ eType LevelGestureData::GetRandomGesture(const std::vector<eType>& i_Ignore,
 eType LevelGesturesData::GetRandomGesture(const std::vector<eType>& i_Ignore,
                                           int32_t i_CurrentLevel,
                                           const GestureWeightOf& i_WeightOf) {
-  if (m_LevelGestures.empty()) return CoinFlip();
+  LevelGestureData* entry = EntryFor(i_CurrentLevel);
+  return entry ? entry->GetRandomGesture(i_Ignore, i_WeightOf) : CoinFlip();
+}
+
+LevelGestureData* LevelGesturesData::EntryFor(int32_t i_CurrentLevel) {
+  if (m_LevelGestures.empty()) return nullptr;
   for (auto it = m_LevelGestures.rbegin(); it != m_LevelGestures.rend(); ++it) {
-    if (i_CurrentLevel >= it->Level) return it->GetRandomGesture(i_Ignore, i_WeightOf);
+    if (i_CurrentLevel >= it->Level) return &*it;
   }
-  return m_LevelGestures.front().GetRandomGesture(i_Ignore, i_WeightOf);
+  return &m_LevelGestures.front();
 }
 
 eType LevelsVariablesEditor::GetRandomGesture(eType i_Ignore) {

@@ -45,6 +45,8 @@ struct LevelGesturesData {
                                       int32_t i_CurrentLevel, const GestureWeightOf& i_WeightOf);
   // LineH or LineV, even odds.
   static GestureType::eType CoinFlip();
+  // The entry that applies at that level (null when the table is empty).
+  LevelGestureData* EntryFor(int32_t i_CurrentLevel);
 
   std::vector<LevelGestureData> m_LevelGestures;
 
