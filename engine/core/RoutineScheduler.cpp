@@ -42,37 +42,27 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-  if (!IsRunning(handle)) return;
-  Entry& entry = m_Entries[handle.index];
+  if (IsRunning(handle)) StopEntry(handle.index);
+}
+
+void RoutineScheduler::StopEntry(uint32_t index) {
+  Entry& entry = m_Entries[index];
+  if (!entry.live) return;
   if (entry.resuming) {
     entry.stopRequested = true;
-    return;
+  } else {
+    Finish(index);
   }
-  Finish(handle.index);
 }
 
 void RoutineScheduler::StopAllOwnedBy(Handle owner) {
   for (uint32_t index : std::vector<uint32_t>(m_Order)) {
-    Entry& entry = m_Entries[index];
-    if (!entry.live || !(entry.owner == owner)) continue;
-    if (entry.resuming) {
-      entry.stopRequested = true;
-    } else {
-      Finish(index);
-    }
+    if (m_Entries[index].owner == owner) StopEntry(index);
   }
 }
 
 void RoutineScheduler::StopAll() {
-  for (uint32_t index : std::vector<uint32_t>(m_Order)) {
-    Entry& entry = m_Entries[index];
-    if (!entry.live) continue;
-    if (entry.resuming) {
-      entry.stopRequested = true;
-    } else {
-      Finish(index);
-    }
-  }
+  for (uint32_t index : std::vector<uint32_t>(m_Order)) StopEntry(index);
 }
 
 bool RoutineScheduler::IsReady(const RoutineWait& wait) const {

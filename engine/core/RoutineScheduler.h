@@ -47,6 +47,7 @@ class RoutineScheduler {
 
   bool IsReady(const RoutineWait& wait) const;
   void Resume(uint32_t index);
+  void StopEntry(uint32_t index);
   void Finish(uint32_t index);
 
   std::vector<Entry> m_Entries;

@@ -1,0 +1,749 @@
+// The fixed-step simulation (order and rules in PhysicsWorld.h) and the scene queries.
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Engine {
+namespace {
+
+// A body calm for this long (with its jointed partners) falls asleep.
+constexpr float kSleepDelay = 0.4f;
+// Extra room around swept bounds so that contacts are found a little before they touch.
+constexpr float kContactMargin = 0.05f;
+// Joint corrections are linearised about the current pose; a second pass removes most of what a
+// long lever arm leaves over.
+constexpr int kJointPasses = 2;
+
+template <class T>
+void AddUnique(std::vector<T*>& list, T* item) {
+  if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+template <class T>
+void Remove(std::vector<T*>& list, T* item) {
+  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+Vector3 FreeAxes(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y,
+                 RigidbodyConstraints z) {
+  return {HasFlag(c, x) ? 0.0f : 1.0f, HasFlag(c, y) ? 0.0f : 1.0f, HasFlag(c, z) ? 0.0f : 1.0f};
+}
+
+int Depth(const Transform& t) {
+  int depth = 0;
+  for (const Transform* p = t.parent(); p != nullptr; p = p->parent()) ++depth;
+  return depth;
+}
+
+bool SameBounds(const Bounds& a, const Bounds& b) {
+  return a.center == b.center && a.extents == b.extents;
+}
+
+Bounds Grown(Bounds b, float amount) {
+  b.extents += Vector3::one() * amount;
+  return b;
+}
+
+// Union-find root with path halving.
+int Root(std::vector<int>& parent, int i) {
+  while (parent[static_cast<size_t>(i)] != i) {
+    parent[static_cast<size_t>(i)] = parent[static_cast<size_t>(parent[static_cast<size_t>(i)])];
+    i = parent[static_cast<size_t>(i)];
+  }
+  return i;
+}
+
+}  // namespace
+
+// --- registration ------------------------------------------------------------------------------
+
+void PhysicsWorld::SetGravity(Vector3 gravity) {
+  m_Gravity = gravity;
+  for (Rigidbody* body : m_Bodies) body->WakeUp();
+}
+
+void PhysicsWorld::Register(Rigidbody* body) { AddUnique(m_Bodies, body); }
+
+void PhysicsWorld::Unregister(Rigidbody* body) { Remove(m_Bodies, body); }
+
+void PhysicsWorld::Register(Collider* collider) { AddUnique(m_Colliders, collider); }
+
+void PhysicsWorld::Unregister(Collider* collider) {
+  Remove(m_Colliders, collider);
+  auto it = m_StaticBounds.find(collider);
+  if (it != m_StaticBounds.end()) {
+    // Scenery that goes away may have been holding sleeping bodies up.
+    const Bounds last = it->second;
+    m_StaticBounds.erase(it);
+    WakeSleepersTouching(last);
+  }
+}
+
+void PhysicsWorld::Register(Joint* joint) { AddUnique(m_Joints, joint); }
+
+void PhysicsWorld::Unregister(Joint* joint) {
+  Remove(m_Joints, joint);
+  if (Rigidbody* a = joint->body()) a->WakeUp();
+  if (Rigidbody* b = joint->connectedBody()) b->WakeUp();
+}
+
+void PhysicsWorld::OnFixedStep() {
+  if (m_AutoSimulation) Simulate(Time::fixedDeltaTime());
+}
+
+void PhysicsWorld::OnSceneUnloaded() {
+  m_Bodies.clear();
+  m_Colliders.clear();
+  m_Joints.clear();
+  m_StaticBounds.clear();
+}
+
+void PhysicsWorld::WakeSleepersTouching(const Bounds& bounds) {
+  const Bounds zone = Grown(bounds, kContactMargin);
+  for (Collider* c : m_Colliders) {
+    Rigidbody* rb = c->attachedRigidbody();
+    if (rb == nullptr || rb->isKinematic() || !rb->IsSleeping()) continue;
+    if (zone.Intersects(c->bounds())) rb->WakeUp();
+  }
+}
+
+// --- queries -----------------------------------------------------------------------------------
+
+bool PhysicsWorld::Queryable(const Collider* c) const { return c->isActiveAndEnabled(); }
+
+bool PhysicsWorld::Hits(const Collider* c, QueryTriggerInteraction triggers) const {
+  if (!Queryable(c)) return false;
+  if (!c->isTrigger()) return true;
+  switch (triggers) {
+    case QueryTriggerInteraction::Ignore:
+      return false;
+    case QueryTriggerInteraction::Collide:
+      return true;
+    case QueryTriggerInteraction::UseGlobal:
+      return m_QueriesHitTriggers;
+  }
+  return false;
+}
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                           QueryTriggerInteraction triggers) const {
+  bool found = false;
+  RaycastHit best;
+  for (Collider* c : m_Colliders) {
+    if (!Hits(c, triggers)) continue;
+    RaycastHit candidate;
+    if (c->Raycast(origin, direction, candidate, maxDistance) &&
+        (!found || candidate.distance < best.distance)) {
+      best = candidate;
+      found = true;
+    }
+  }
+  if (found) hit = best;
+  return found;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction,
+                                                 float maxDistance,
+                                                 QueryTriggerInteraction triggers) const {
+  std::vector<RaycastHit> hits;
+  for (Collider* c : m_Colliders) {
+    if (!Hits(c, triggers)) continue;
+    RaycastHit candidate;
+    if (c->Raycast(origin, direction, candidate, maxDistance)) hits.push_back(candidate);
+  }
+  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    return a.distance < b.distance;
+  });
+  return hits;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
+                                                   QueryTriggerInteraction triggers) const {
+  std::vector<Collider*> out;
+  for (Collider* c : m_Colliders) {
+    if (!Hits(c, triggers)) continue;
+    if (c->WorldShape().SignedDistance(center) <= radius) out.push_back(c);
+  }
+  return out;
+}
+
+// --- the step ----------------------------------------------------------------------------------
+
+ColliderShape PhysicsWorld::ShapeNow(const ColliderEntry& entry) const {
+  if (entry.body < 0) return entry.shape;
+  const SolverBody& s = m_Solver[static_cast<size_t>(entry.body)];
+  return ColliderShape::Placed(entry.shape, s.Pivot(), s.q);
+}
+
+void PhysicsWorld::Gather(float dt) {
+  const size_t bodyCount = m_Bodies.size();
+  m_Index.clear();
+  for (size_t i = 0; i < bodyCount; ++i) m_Index[m_Bodies[i]] = static_cast<int>(i);
+
+  // Colliders and their owners, with world shapes as the transforms stand.
+  m_Entries.clear();
+  std::vector<ColliderShape> worldShapes;
+  std::vector<std::vector<const Collider*>> solids(bodyCount);
+  for (Collider* c : m_Colliders) {
+    ColliderEntry e;
+    e.collider = c;
+    Rigidbody* rb = c->attachedRigidbody();
+    if (rb != nullptr) {
+      auto it = m_Index.find(rb);
+      if (it != m_Index.end()) e.body = it->second;
+    }
+    e.solid = !c->isTrigger();
+    if (e.body >= 0 && e.solid) solids[static_cast<size_t>(e.body)].push_back(c);
+    worldShapes.push_back(c->WorldShape());
+    e.bounds = worldShapes.back().WorldBounds();
+    m_Entries.push_back(e);
+  }
+
+  auto movesThisStep = [](const Rigidbody* rb) {
+    if (rb->m_MovePosition || rb->m_MoveRotation) return true;
+    if (!rb->m_HasWrittenPose) return true;
+    return rb->transform().position() != rb->m_WrittenPosition ||
+           rb->transform().rotation() != rb->m_WrittenRotation;
+  };
+
+  // Scenery and kinematic bodies that moved, appeared or changed size wake what sleeps near them.
+  for (size_t i = 0; i < m_Entries.size(); ++i) {
+    ColliderEntry& e = m_Entries[i];
+    if (!e.solid) continue;
+    const Rigidbody* owner = e.body >= 0 ? m_Bodies[static_cast<size_t>(e.body)] : nullptr;
+    if (owner != nullptr && !owner->m_IsKinematic) continue;
+    Bounds now = e.bounds;
+    if (owner != nullptr && owner->m_MovePosition) {
+      Bounds moved = now;
+      moved.center += *owner->m_MovePosition - owner->transform().position();
+      now.Encapsulate(moved);
+    }
+    auto it = m_StaticBounds.find(e.collider);
+    const bool changed = it == m_StaticBounds.end() || !SameBounds(it->second, now) ||
+                         (owner != nullptr && movesThisStep(owner));
+    if (changed) {
+      Bounds zone = now;
+      if (it != m_StaticBounds.end()) zone.Encapsulate(it->second);
+      WakeSleepersTouching(zone);
+    }
+    m_StaticBounds[e.collider] = now;
+  }
+
+  // Bodies that moved by their transform wake; sleeping bodies jointed to a moving one wake, and
+  // so on through the chain.
+  for (Rigidbody* rb : m_Bodies) {
+    if (rb->m_IsKinematic || !rb->m_Sleeping || !rb->m_HasWrittenPose) continue;
+    if (movesThisStep(rb)) rb->WakeUp();
+  }
+  for (size_t pass = 0; pass <= m_Joints.size(); ++pass) {
+    bool woke = false;
+    for (Joint* j : m_Joints) {
+      Rigidbody* a = j->body();
+      Rigidbody* b = j->connectedBody();
+      if (a == nullptr || b == nullptr || j->isBroken()) continue;
+      auto active = [&](const Rigidbody* r) {
+        return r->m_IsKinematic ? movesThisStep(r) : !r->m_Sleeping;
+      };
+      for (auto [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
+        if (!to->m_IsKinematic && to->m_Sleeping && active(from)) {
+          to->WakeUp();
+          woke = true;
+        }
+      }
+    }
+    if (!woke) break;
+  }
+
+  // Solver bodies.
+  m_Solver.assign(bodyCount, SolverBody{});
+  m_Acceleration.assign(bodyCount, Vector3::zero());
+  m_AngularAcceleration.assign(bodyCount, Vector3::zero());
+  m_Drag.assign(bodyCount, 0.0f);
+  m_AngularDrag.assign(bodyCount, 0.0f);
+  m_MaxAngular.assign(bodyCount, 0.0f);
+  m_KinematicStart.assign(bodyCount, Vector3::zero());
+  m_KinematicEnd.assign(bodyCount, Vector3::zero());
+  m_KinematicStartRotation.assign(bodyCount, Quaternion::identity());
+  m_KinematicEndRotation.assign(bodyCount, Quaternion::identity());
+  m_KinematicMoves.assign(bodyCount, false);
+  std::vector<Vector3> framePivot(bodyCount);
+  std::vector<Quaternion> frameRotation(bodyCount);
+  for (size_t i = 0; i < bodyCount; ++i) {
+    Rigidbody* rb = m_Bodies[i];
+    const Transform& t = rb->transform();
+    Vector3 pivot = t.position();
+    Quaternion rotation = t.rotation();
+    framePivot[i] = pivot;
+    frameRotation[i] = rotation;
+    const Rigidbody::MassProperties props = rb->MassPropertiesFrom(solids[i]);
+    SolverBody& s = m_Solver[i];
+    s.rigidbody = rb;
+    s.comLocal = props.centerOfMass;
+    const bool kinematic = rb->m_IsKinematic;
+    if (kinematic) {
+      const Vector3 endPivot = rb->m_MovePosition.value_or(pivot);
+      const Quaternion endRotation = rb->m_MoveRotation.value_or(rotation);
+      m_KinematicStart[i] = pivot;
+      m_KinematicStartRotation[i] = rotation;
+      m_KinematicEnd[i] = endPivot;
+      m_KinematicEndRotation[i] = endRotation;
+      m_KinematicMoves[i] = endPivot != pivot || endRotation != rotation;
+    } else {
+      if (rb->m_MovePosition) pivot = *rb->m_MovePosition;
+      if (rb->m_MoveRotation) rotation = *rb->m_MoveRotation;
+    }
+    rb->m_MovePosition.reset();
+    rb->m_MoveRotation.reset();
+    s.q = rotation;
+    s.x = pivot + rotation * s.comLocal;
+    s.awake = !rb->m_Sleeping;
+    s.dynamic = !kinematic && !rb->m_Sleeping;
+    const RigidbodyConstraints k = rb->m_Constraints;
+    const Vector3 positionFree =
+        FreeAxes(k, RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
+                 RigidbodyConstraints::FreezePositionZ);
+    s.rotationFree =
+        FreeAxes(k, RigidbodyConstraints::FreezeRotationX, RigidbodyConstraints::FreezeRotationY,
+                 RigidbodyConstraints::FreezeRotationZ);
+    const float inverseMass = 1.0f / rb->m_Mass;
+    s.invMass = s.dynamic ? positionFree * inverseMass : Vector3::zero();
+    const auto inverseInertia = props.inertia.TryInverse();
+    s.invInertiaLocal = inverseInertia ? *inverseInertia : Matrix4x4::zero();
+    s.RefreshInertia();
+
+    if (kinematic) {
+      const Vector3 endCom = m_KinematicEnd[i] + m_KinematicEndRotation[i] * s.comLocal;
+      s.v = (endCom - s.x) / dt;
+      s.w = SolverBody::RotationBetween(rotation, m_KinematicEndRotation[i]) / dt;
+    } else if (s.dynamic) {
+      s.v = rb->m_Velocity +
+            Vector3::Scale(rb->m_Impulse * inverseMass + rb->m_VelocityChange, positionFree);
+      s.w = rb->m_AngularVelocity + s.ApplyInvInertia(rb->m_AngularImpulse) +
+            Vector3::Scale(rb->m_AngularVelocityChange, s.rotationFree);
+      s.v = Vector3::Scale(s.v, positionFree);
+      s.w = Vector3::Scale(s.w, s.rotationFree);
+      const Vector3 gravity = rb->m_UseGravity ? m_Gravity : Vector3::zero();
+      m_Acceleration[i] =
+          Vector3::Scale(gravity + rb->m_Force * inverseMass + rb->m_Acceleration, positionFree);
+      m_AngularAcceleration[i] = s.ApplyInvInertia(rb->m_Torque) +
+                                 Vector3::Scale(rb->m_AngularAcceleration, s.rotationFree);
+    } else {
+      s.v = s.w = Vector3::zero();
+    }
+    rb->m_Force = rb->m_Acceleration = rb->m_Impulse = rb->m_VelocityChange = Vector3::zero();
+    rb->m_Torque = rb->m_AngularAcceleration = rb->m_AngularImpulse = rb->m_AngularVelocityChange =
+        Vector3::zero();
+    m_Drag[i] = rb->m_Drag;
+    m_AngularDrag[i] = rb->m_AngularDrag;
+    m_MaxAngular[i] = rb->m_MaxAngularVelocity;
+  }
+
+  // Shapes of moving colliders in their body's frame, and bounds covering the step.
+  for (size_t i = 0; i < m_Entries.size(); ++i) {
+    ColliderEntry& e = m_Entries[i];
+    if (e.body < 0) {
+      e.shape = worldShapes[i];
+      continue;
+    }
+    const size_t b = static_cast<size_t>(e.body);
+    e.shape = worldShapes[i].RelativeTo(framePivot[b], frameRotation[b]);
+    e.bounds = ShapeNow(e).WorldBounds();
+    if (m_KinematicMoves[b]) {
+      e.bounds.Encapsulate(
+          ColliderShape::Placed(e.shape, m_KinematicEnd[b], m_KinematicEndRotation[b])
+              .WorldBounds());
+    }
+  }
+
+  // Joints whose bodies are both simulated this step.
+  m_Prepared.clear();
+  for (Joint* j : m_Joints) {
+    if (j->isBroken()) continue;
+    Rigidbody* a = j->body();
+    if (a == nullptr) continue;
+    auto ia = m_Index.find(a);
+    if (ia == m_Index.end()) continue;
+    int b = -1;
+    if (Rigidbody* connected = j->connectedBody()) {
+      auto ib = m_Index.find(connected);
+      if (ib == m_Index.end()) continue;
+      b = ib->second;
+    } else if (!j->m_ConnectedBody.GetHandle().IsNull()) {
+      continue;  // the connected body was destroyed: the joint holds nothing
+    }
+    SolverBody& sa = m_Solver[static_cast<size_t>(ia->second)];
+    SolverBody* sb = b >= 0 ? &m_Solver[static_cast<size_t>(b)] : nullptr;
+    if (!sa.dynamic && (sb == nullptr || !sb->dynamic)) continue;
+    j->Prepare(sa, sb);
+    m_Prepared.push_back({j, ia->second, b});
+  }
+}
+
+void PhysicsWorld::FindPairs(float dt) {
+  m_Pairs.clear();
+  for (size_t i = 0; i < m_Entries.size(); ++i) {
+    const ColliderEntry& e = m_Entries[i];
+    if (!e.solid || e.body < 0) continue;
+    const SolverBody& s = m_Solver[static_cast<size_t>(e.body)];
+    if (!s.dynamic || !s.rigidbody->m_DetectCollisions) continue;
+    const float reach = (s.v.magnitude() + s.w.magnitude() * e.bounds.extents.magnitude()) * dt +
+                        m_Acceleration[static_cast<size_t>(e.body)].magnitude() * dt * dt;
+    const Bounds swept = Grown(e.bounds, reach + kContactMargin);
+    for (size_t j = 0; j < m_Entries.size(); ++j) {
+      const ColliderEntry& o = m_Entries[j];
+      if (!o.solid || o.body == e.body) continue;
+      if (o.body >= 0) {
+        const SolverBody& so = m_Solver[static_cast<size_t>(o.body)];
+        // Dynamic bodies (awake or asleep) do not collide with each other.
+        if (!so.rigidbody->m_IsKinematic || !so.rigidbody->m_DetectCollisions) continue;
+      }
+      if (swept.Intersects(o.bounds)) m_Pairs.push_back({static_cast<int>(i), static_cast<int>(j)});
+    }
+  }
+}
+
+void PhysicsWorld::SolvePairProbe(const Pair& pair, Vector3 bodyPoint, Vector3 normal,
+                                  float depth) {
+  const ColliderEntry& d = m_Entries[static_cast<size_t>(pair.dynamicCollider)];
+  const ColliderEntry& o = m_Entries[static_cast<size_t>(pair.otherCollider)];
+  SolverBody& s = m_Solver[static_cast<size_t>(d.body)];
+  const Vector3 r = bodyPoint - s.x;
+  const float w = s.PositionalInverseMass(r, normal);
+  if (w <= 0.0f) return;
+  const PhysicMaterial& ma = d.collider->material();
+  const PhysicMaterial& mb = o.collider->material();
+  const float staticFriction = 0.5f * (ma.staticFriction + mb.staticFriction);
+  const SolverBody* other = o.body >= 0 ? &m_Solver[static_cast<size_t>(o.body)] : nullptr;
+
+  const Vector3 local = Quaternion::Inverse(s.q) * r;
+  const Vector3 pointVelocity = s.vPrev + Vector3::Cross(s.wPrev, r);
+  const Vector3 otherVelocity = other ? other->PointVelocity(bodyPoint) : Vector3::zero();
+  const float approach = Vector3::Dot(pointVelocity - otherVelocity, normal);
+
+  const float lambda = depth / w;
+  s.ApplyPositionImpulse(normal * lambda, r);
+
+  // Static friction: undo the sliding of the touching point in this substep while the needed
+  // tangential correction stays within the friction cone.
+  const Vector3 current = s.x + s.q * local;
+  const Vector3 previous = s.xPrev + s.qPrev * local;
+  Vector3 otherMotion;
+  if (other != nullptr) {
+    const Vector3 otherLocal = Quaternion::Inverse(other->q) * (bodyPoint - other->x);
+    otherMotion = bodyPoint - (other->xPrev + other->qPrev * otherLocal);
+  }
+  const Vector3 slide = (current - previous) - otherMotion;
+  const Vector3 tangential = slide - normal * Vector3::Dot(slide, normal);
+  const float slideLength = tangential.magnitude();
+  if (slideLength > 1e-9f) {
+    const Vector3 t = tangential / slideLength;
+    const Vector3 rt = current - s.x;
+    const float wt = s.PositionalInverseMass(rt, t);
+    if (wt > 0.0f) {
+      const float lambdaT = slideLength / wt;
+      if (lambdaT < staticFriction * lambda) s.ApplyPositionImpulse(-t * lambdaT, rt);
+    }
+  }
+
+  Contact c;
+  c.body = d.body;
+  c.other = o.body;
+  c.local = local;
+  c.normal = normal;
+  c.lambda = lambda;
+  c.dynamicFriction = 0.5f * (ma.dynamicFriction + mb.dynamicFriction);
+  c.rollingFriction = 0.5f * (ma.rollingFriction + mb.rollingFriction);
+  c.bounciness = 0.5f * (ma.bounciness + mb.bounciness);
+  c.approachSpeed = approach;
+  m_Contacts.push_back(c);
+}
+
+void PhysicsWorld::SolveContacts() {
+  m_Contacts.clear();
+  for (const Pair& pair : m_Pairs) {
+    const ColliderEntry& d = m_Entries[static_cast<size_t>(pair.dynamicCollider)];
+    const ColliderEntry& o = m_Entries[static_cast<size_t>(pair.otherCollider)];
+    const ColliderShape other = ShapeNow(o);
+    // Every probe reads the body's pose after the previous probe's correction.
+    auto probe = [&](Vector3 point, float radius) {
+      Vector3 n;
+      const float depth = radius - other.SignedDistance(point, &n);
+      if (depth > 0.0f) SolvePairProbe(pair, point - n * radius, n, depth);
+    };
+    switch (d.shape.kind) {
+      case ColliderShape::Kind::Sphere:
+        probe(ShapeNow(d).center, d.shape.radius);
+        break;
+      case ColliderShape::Kind::Capsule: {
+        Vector3 a, b;
+        ShapeNow(d).Segment(a, b);
+        probe(a, d.shape.radius);
+        ShapeNow(d).Segment(a, b);
+        probe(b, d.shape.radius);
+        // The distance to a convex volume is convex along the segment: ternary search finds the
+        // deepest interior point (a capsule lying across an edge touches there).
+        ShapeNow(d).Segment(a, b);
+        float lo = 0.0f, hi = 1.0f;
+        for (int it = 0; it < 24; ++it) {
+          const float m1 = lo + (hi - lo) / 3.0f;
+          const float m2 = hi - (hi - lo) / 3.0f;
+          if (other.SignedDistance(Vector3::LerpUnclamped(a, b, m1)) <
+              other.SignedDistance(Vector3::LerpUnclamped(a, b, m2))) {
+            hi = m2;
+          } else {
+            lo = m1;
+          }
+        }
+        const float t = 0.5f * (lo + hi);
+        if (t > 0.02f && t < 0.98f) probe(Vector3::LerpUnclamped(a, b, t), d.shape.radius);
+        break;
+      }
+      case ColliderShape::Kind::Box: {
+        for (int k = 0; k < 8; ++k) {
+          Vector3 corners[8];
+          ShapeNow(d).Corners(corners);
+          probe(corners[k], 0.0f);
+        }
+        if (other.kind == ColliderShape::Kind::Sphere) {
+          const Vector3 nearest = ShapeNow(d).ClosestPoint(other.center);
+          if (nearest != other.center) probe(nearest, 0.0f);
+        }
+        if (other.kind == ColliderShape::Kind::Box) {
+          // The other box's corners pushing into this one (a box resting on a narrower post).
+          Vector3 corners[8];
+          other.Corners(corners);
+          for (const Vector3& corner : corners) {
+            Vector3 g;
+            const float distance = ShapeNow(d).SignedDistance(corner, &g);
+            if (distance < 0.0f) SolvePairProbe(pair, corner - g * distance, -g, -distance);
+          }
+        }
+        break;
+      }
+    }
+  }
+}
+
+void PhysicsWorld::SolveContactVelocities(float h) {
+  const float bounceThreshold = 2.0f * m_Gravity.magnitude() * h;
+  for (const Contact& c : m_Contacts) {
+    SolverBody& s = m_Solver[static_cast<size_t>(c.body)];
+    const SolverBody* other = c.other >= 0 ? &m_Solver[static_cast<size_t>(c.other)] : nullptr;
+    const Vector3 r = s.q * c.local;
+    const Vector3 p = s.x + r;
+    const Vector3 otherVelocity = other ? other->PointVelocity(p) : Vector3::zero();
+
+    // Normal: no approach and no separation left over from the position correction, unless the
+    // contact bounces.
+    Vector3 relative = s.PointVelocity(p) - otherVelocity;
+    const float vn = Vector3::Dot(relative, c.normal);
+    float target = 0.0f;
+    if (c.bounciness > 0.0f && c.approachSpeed < -bounceThreshold) {
+      target = -c.bounciness * c.approachSpeed;
+    }
+    const float wn = s.PositionalInverseMass(r, c.normal);
+    if (wn > 0.0f) s.ApplyVelocityImpulse(c.normal * ((target - vn) / wn), r);
+
+    // Dynamic friction, bounded by the normal impulse of the substep.
+    relative = s.PointVelocity(p) - otherVelocity;
+    const Vector3 tangential = relative - c.normal * Vector3::Dot(relative, c.normal);
+    const float speed = tangential.magnitude();
+    if (speed > 1e-9f) {
+      const Vector3 t = tangential / speed;
+      const float wt = s.PositionalInverseMass(r, t);
+      if (wt > 0.0f) {
+        const float impulse = Mathf::Min(speed / wt, c.dynamicFriction * c.lambda / h);
+        s.ApplyVelocityImpulse(-t * impulse, r);
+      }
+    }
+
+    // Rolling and spinning resistance: a torque impulse of at most rollingFriction times the
+    // normal impulse against the turning relative to the other side.
+    if (c.rollingFriction > 0.0f) {
+      const Vector3 turning = s.w - (other ? other->w : Vector3::zero());
+      const float rate = turning.magnitude();
+      if (rate > 1e-9f) {
+        const Vector3 axis = turning / rate;
+        const float wa = s.AngularInverseMass(axis);
+        if (wa > 0.0f) {
+          const float impulse = Mathf::Min(rate / wa, c.rollingFriction * c.lambda / h);
+          s.ApplyAngularVelocityImpulse(-axis * impulse);
+        }
+      }
+    }
+  }
+}
+
+void PhysicsWorld::WriteBack(float dt) {
+  (void)dt;
+  std::vector<size_t> order(m_Bodies.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::vector<int> depth(m_Bodies.size());
+  for (size_t i = 0; i < m_Bodies.size(); ++i) depth[i] = Depth(m_Bodies[i]->transform());
+  // Parents first: writing a parent moves its children, whose own pose is written after.
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return depth[a] < depth[b]; });
+  for (size_t i : order) {
+    Rigidbody* rb = m_Bodies[i];
+    const SolverBody& s = m_Solver[i];
+    Transform& t = rb->transform();
+    if (rb->m_IsKinematic) {
+      if (m_KinematicMoves[i]) {
+        t.SetPosition(m_KinematicEnd[i]);
+        t.SetRotation(m_KinematicEndRotation[i]);
+      }
+      rb->m_Velocity = s.v;
+      rb->m_AngularVelocity = s.w;
+    } else if (s.dynamic) {
+      t.SetPosition(s.Pivot());
+      t.SetRotation(s.q);
+      rb->m_Velocity = s.v;
+      rb->m_AngularVelocity = s.w;
+    }
+    rb->m_WrittenPosition = t.position();
+    rb->m_WrittenRotation = t.rotation();
+    rb->m_HasWrittenPose = true;
+  }
+}
+
+void PhysicsWorld::UpdateSleep(float dt) {
+  const size_t n = m_Bodies.size();
+  std::vector<bool> calm(n, true);
+  for (size_t i = 0; i < n; ++i) {
+    const SolverBody& s = m_Solver[i];
+    Rigidbody* rb = m_Bodies[i];
+    if (rb->m_IsKinematic) {
+      calm[i] = !m_KinematicMoves[i];
+      continue;
+    }
+    if (!s.dynamic) continue;
+    // w . I w, with the tensor recovered from the solver's inverse.
+    const Vector3 wl = Quaternion::Inverse(s.q) * s.w;
+    const auto tensor = s.invInertiaLocal.TryInverse();
+    const float rotational = tensor ? Vector3::Dot(wl, tensor->MultiplyVector(wl)) : 0.0f;
+    const float energy = 0.5f * s.v.sqrMagnitude() + 0.5f * rotational / rb->m_Mass;
+    calm[i] = rb->m_SleepThreshold > 0.0f && energy < rb->m_SleepThreshold;
+  }
+  // Islands of jointed bodies sleep and wake together.
+  std::vector<int> parent(n);
+  std::iota(parent.begin(), parent.end(), 0);
+  for (const PreparedJoint& pj : m_Prepared) {
+    if (pj.b < 0) continue;
+    const bool aKinematic = m_Bodies[static_cast<size_t>(pj.a)]->m_IsKinematic;
+    const bool bKinematic = m_Bodies[static_cast<size_t>(pj.b)]->m_IsKinematic;
+    if (aKinematic || bKinematic) {
+      // A kinematic partner is not part of the island, but its motion keeps the island awake.
+      const int dyn = aKinematic ? pj.b : pj.a;
+      const int kin = aKinematic ? pj.a : pj.b;
+      if (!calm[static_cast<size_t>(kin)]) calm[static_cast<size_t>(dyn)] = false;
+      continue;
+    }
+    parent[static_cast<size_t>(Root(parent, pj.a))] = Root(parent, pj.b);
+  }
+  std::vector<bool> islandCalm(n, true);
+  std::vector<float> islandTime(n, Mathf::Infinity);
+  for (size_t i = 0; i < n; ++i) {
+    if (!m_Solver[i].dynamic) continue;
+    const size_t root = static_cast<size_t>(Root(parent, static_cast<int>(i)));
+    Rigidbody* rb = m_Bodies[i];
+    rb->m_CalmTime = calm[i] ? rb->m_CalmTime + dt : 0.0f;
+    if (!calm[i]) islandCalm[root] = false;
+    islandTime[root] = Mathf::Min(islandTime[root], rb->m_CalmTime);
+  }
+  for (size_t i = 0; i < n; ++i) {
+    if (!m_Solver[i].dynamic) continue;
+    const size_t root = static_cast<size_t>(Root(parent, static_cast<int>(i)));
+    if (islandCalm[root] && islandTime[root] >= kSleepDelay) m_Bodies[i]->Sleep();
+  }
+}
+
+void PhysicsWorld::Simulate(float dt) {
+  if (dt <= 0.0f) return;
+  const int substeps = m_SolverIterations;
+  const float h = dt / static_cast<float>(substeps);
+  Gather(dt);
+  FindPairs(dt);
+
+  const size_t n = m_Solver.size();
+  for (int step = 0; step < substeps; ++step) {
+    for (size_t i = 0; i < n; ++i) {
+      SolverBody& s = m_Solver[i];
+      s.vPrev = s.v;
+      s.wPrev = s.w;
+      s.xPrev = s.x;
+      s.qPrev = s.q;
+      if (s.dynamic) {
+        s.v += m_Acceleration[i] * h;
+        s.v /= 1.0f + m_Drag[i] * h;
+        s.x += s.v * h;
+        s.w += m_AngularAcceleration[i] * h;
+        s.w /= 1.0f + m_AngularDrag[i] * h;
+        s.w = Vector3::ClampMagnitude(s.w, m_MaxAngular[i]);
+        s.q = SolverBody::Rotated(s.q, s.w * h);
+        s.RefreshInertia();
+        s.xPredicted = s.x;
+        s.qPredicted = s.q;
+      } else if (m_KinematicMoves[i]) {
+        const float f = static_cast<float>(step + 1) / static_cast<float>(substeps);
+        s.q = Quaternion::Slerp(m_KinematicStartRotation[i], m_KinematicEndRotation[i], f);
+        s.x = Vector3::LerpUnclamped(m_KinematicStart[i], m_KinematicEnd[i], f) + s.q * s.comLocal;
+      }
+    }
+    SolveContacts();
+    for (const PreparedJoint& pj : m_Prepared) pj.joint->BeginSubstep();
+    for (int pass = 0; pass < kJointPasses; ++pass) {
+      for (const PreparedJoint& pj : m_Prepared) {
+        SolverBody* b = pj.b >= 0 ? &m_Solver[static_cast<size_t>(pj.b)] : nullptr;
+        pj.joint->SolvePositions(m_Solver[static_cast<size_t>(pj.a)], b, h);
+      }
+    }
+    for (size_t i = 0; i < n; ++i) {
+      SolverBody& s = m_Solver[i];
+      if (!s.dynamic) continue;
+      // The integrated velocity plus what the corrections added: the same as (x - xPrev) / h,
+      // without the cancellation that loses digits far from the origin.
+      s.v += (s.x - s.xPredicted) / h;
+      s.w += SolverBody::RotationBetween(s.qPredicted, s.q) / h;
+    }
+    SolveContactVelocities(h);
+    for (const PreparedJoint& pj : m_Prepared) {
+      SolverBody* b = pj.b >= 0 ? &m_Solver[static_cast<size_t>(pj.b)] : nullptr;
+      pj.joint->SolveVelocities(m_Solver[static_cast<size_t>(pj.a)], b, h);
+    }
+  }
+
+  WriteBack(dt);
+  UpdateSleep(dt);
+
+  std::vector<Ref<Joint>> broken;
+  for (const PreparedJoint& pj : m_Prepared) {
+    if (pj.joint->CheckBreak()) broken.emplace_back(pj.joint);
+  }
+  m_Prepared.clear();
+  m_Pairs.clear();
+  m_Contacts.clear();
+  m_Entries.clear();
+  m_Solver.clear();
+  // Listeners run last: they may create or destroy physics objects freely.
+  for (const Ref<Joint>& ref : broken) {
+    Joint* j = ref.Get();
+    if (j == nullptr) continue;
+    j->world().Destroy(j);
+    const float force = j->currentForce().magnitude();
+    const float torque = j->currentTorque().magnitude();
+    j->BreakListeners.Raise(force > j->breakForce() ? force : torque);
+  }
+}
+
+}  // namespace Engine

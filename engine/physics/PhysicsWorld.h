@@ -1,0 +1,152 @@
+// The physics of one world: it steps every Rigidbody in the world's fixed steps and answers ray
+// and overlap queries against the colliders.
+//
+// One step of dt is split into `solverIterations` substeps of h = dt / n. Each substep:
+//   1. integrate (semi-implicit Euler): v += (gravity + F/m + a) h; v /= 1 + drag h; x += v h;
+//      the same for the rotation with torques and angular drag;
+//   2. solve contacts, then joints (two passes), as position corrections (each moves the bodies
+//      by their inverse mass and inertia; a spring's compliance softens it). Joints come last so
+//      a chain of bodies lying on the floor is not pulled apart and pushed back every substep;
+//   3. derive the velocities from the corrected poses, then apply the velocity-level parts:
+//      contact restitution, friction and rolling resistance, drive dampers.
+// Contacts: every non-trigger collider of a dynamic body against every collider without a
+// dynamic body (static scenery and kinematic bodies). Probe points: a sphere's centre, a
+// capsule's two cap centres and the point of its segment nearest the other volume, a box's
+// corners (and, against a box, the other box's corners into it). Dynamic bodies do not collide
+// with each other. Friction is Coulomb friction with the averaged static and dynamic
+// coefficients of the two materials; bounciness applies above an approach speed of 2 |g| h;
+// rolling resistance (PhysicMaterial::rollingFriction) lets round bodies come to rest.
+//
+// Determinism: bodies, colliders and joints are processed in the order they were enabled, with
+// no dependence on addresses or hashing order, so the same scene built the same way gives
+// bit-identical results.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/WorldSystem.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/SolverBody.h"
+
+namespace Engine {
+
+class Collider;
+class Joint;
+class Rigidbody;
+
+class PhysicsWorld final : public WorldSystem {
+ public:
+  Vector3 gravity() const { return m_Gravity; }
+  // Wakes every sleeping body.
+  void SetGravity(Vector3 gravity);
+  // Substeps per fixed step (at least 1).
+  int solverIterations() const { return m_SolverIterations; }
+  void SetSolverIterations(int n) { m_SolverIterations = n < 1 ? 1 : n; }
+  // When off, fixed steps do not simulate; call Simulate yourself.
+  bool autoSimulation() const { return m_AutoSimulation; }
+  void SetAutoSimulation(bool on) { m_AutoSimulation = on; }
+  bool queriesHitTriggers() const { return m_QueriesHitTriggers; }
+  void SetQueriesHitTriggers(bool on) { m_QueriesHitTriggers = on; }
+
+  // One step of dt seconds (the fixed steps call it with Time::fixedDeltaTime).
+  void Simulate(float dt);
+
+  // The nearest collider along the ray (ties: the one enabled first). Rays starting inside a
+  // collider do not hit it. direction need not be normalised; a zero direction hits nothing.
+  bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit,
+               float maxDistance = Mathf::Infinity,
+               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+  // Every collider along the ray, nearest first.
+  std::vector<RaycastHit> RaycastAll(
+      Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
+      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+  // Every collider touching or inside the ball, in the order they were enabled.
+  std::vector<Collider*> OverlapSphere(
+      Vector3 center, float radius,
+      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+
+  // Components register while enabled (their OnEnable / OnDisable do this).
+  void Register(Rigidbody* body);
+  void Unregister(Rigidbody* body);
+  void Register(Collider* collider);
+  void Unregister(Collider* collider);
+  void Register(Joint* joint);
+  void Unregister(Joint* joint);
+
+  size_t bodyCount() const { return m_Bodies.size(); }
+
+  void OnFixedStep() override;
+  void OnSceneUnloaded() override;
+
+ private:
+  struct ColliderEntry {
+    Collider* collider = nullptr;
+    int body = -1;        // solver body index, or -1 for static scenery
+    ColliderShape shape;  // world shape (static) or shape in the body's pivot frame
+    Bounds bounds;        // world bounds at the start of the step (swept for moving ones)
+    bool solid = false;   // takes part in contacts
+  };
+  struct Pair {
+    int dynamicCollider;
+    int otherCollider;
+  };
+  struct Contact {
+    int body;
+    int other;       // solver body of the other side, or -1
+    Vector3 local;   // the touching point, body frame offset from the centre of mass
+    Vector3 normal;  // direction the body is pushed
+    float lambda;    // positional impulse of the normal correction
+    float dynamicFriction;
+    float rollingFriction;
+    float bounciness;
+    float approachSpeed;  // normal velocity at the start of the substep (negative: closing)
+  };
+
+  bool Hits(const Collider* c, QueryTriggerInteraction triggers) const;
+  bool Queryable(const Collider* c) const;
+  ColliderShape ShapeNow(const ColliderEntry& entry) const;
+  void WakeSleepersTouching(const Bounds& bounds);
+  void Gather(float dt);
+  void FindPairs(float dt);
+  void SolveContacts();
+  void SolvePairProbe(const Pair& pair, Vector3 bodyPoint, Vector3 normal, float depth);
+  void SolveContactVelocities(float h);
+  void WriteBack(float dt);
+  void UpdateSleep(float dt);
+
+  Vector3 m_Gravity{0.0f, -9.81f, 0.0f};
+  int m_SolverIterations = 8;
+  bool m_AutoSimulation = true;
+  bool m_QueriesHitTriggers = true;
+
+  std::vector<Rigidbody*> m_Bodies;
+  std::vector<Collider*> m_Colliders;
+  std::vector<Joint*> m_Joints;
+  // The bounds each non-moving collider had last step: a change wakes the bodies near it.
+  std::unordered_map<const Collider*, Bounds> m_StaticBounds;
+
+  // Working state of the current step.
+  std::vector<SolverBody> m_Solver;
+  std::vector<Vector3> m_Acceleration, m_AngularAcceleration;
+  std::vector<float> m_Drag, m_AngularDrag, m_MaxAngular;
+  std::vector<Vector3> m_KinematicStart, m_KinematicEnd;
+  std::vector<Quaternion> m_KinematicStartRotation, m_KinematicEndRotation;
+  std::vector<bool> m_KinematicMoves;
+  std::vector<ColliderEntry> m_Entries;
+  struct PreparedJoint {
+    Joint* joint;
+    int a;
+    int b;
+  };
+  std::vector<PreparedJoint> m_Prepared;
+  std::vector<Pair> m_Pairs;
+  std::vector<Contact> m_Contacts;
+  std::unordered_map<const Rigidbody*, int> m_Index;
+};
+
+}  // namespace Engine

@@ -1,0 +1,213 @@
+// Puppet drive: mode blend, pin and muscle springs from the weights (formulas in Puppet.h).
+#include "engine/physics/Puppet.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SolverBody.h"
+
+namespace Engine {
+namespace {
+
+// The spring of a pin of weight w on a body with mass (or inertia) `amount`: infinite at 1.
+float PinStiffness(float w, float perUnit, float amount) {
+  if (w >= 1.0f) return Mathf::Infinity;
+  if (w <= 0.0f) return 0.0f;
+  return perUnit * amount * w / (1.0f - w);
+}
+
+float Damping(float fractionOfCritical, float stiffness, float amount) {
+  if (std::isinf(stiffness) || stiffness <= 0.0f) return 0.0f;
+  return fractionOfCritical * 2.0f * std::sqrt(stiffness * amount);
+}
+
+}  // namespace
+
+int Puppet::AddMuscle(Rigidbody& body, Transform& target, MuscleGroup group, int parent) {
+  if (parent >= muscleCount()) {
+    Log::Warning("Puppet '" + name() + "': parent muscle " + std::to_string(parent) +
+                 " does not exist; the muscle becomes a root");
+    parent = -1;
+  }
+  Muscle m;
+  m.group = group;
+  m.body = &body;
+  m.target = &target;
+  m.parent = parent < 0 ? -1 : parent;
+  const Quaternion inverse = Quaternion::Inverse(target.rotation());
+  m.offsetPosition = inverse * (body.position() - target.position());
+  m.offsetRotation = (inverse * body.rotation()).normalized();
+
+  GameObject& go = body.gameObject();
+  auto& pin = go.AddComponent<ConfigurableJoint>();
+  pin.SetAutoConfigureConnectedAnchor(false);
+  m.pin = &pin;
+  if (m.parent >= 0) {
+    if (Rigidbody* parentBody = m_Muscles[static_cast<size_t>(m.parent)].body.Get()) {
+      auto& joint = go.AddComponent<ConfigurableJoint>();
+      joint.SetLinearMotion(ConfigurableJointMotion::Locked);
+      joint.SetConnectedBody(parentBody);
+      m.joint = &joint;
+    }
+  }
+  m_Muscles.push_back(m);
+  m_LastTargetPosition.emplace_back();
+  m_LastTargetRotation.emplace_back();
+  m_HasLastTarget.push_back(false);
+  return muscleCount() - 1;
+}
+
+Puppet::Muscle& Puppet::GetMuscle(int index) {
+  return m_Muscles[static_cast<size_t>(Mathf::Clamp(index, 0, muscleCount() - 1))];
+}
+
+const Puppet::Muscle& Puppet::GetMuscle(int index) const {
+  return m_Muscles[static_cast<size_t>(Mathf::Clamp(index, 0, muscleCount() - 1))];
+}
+
+std::vector<int> Puppet::MusclesOf(MuscleGroup group) const {
+  std::vector<int> out;
+  for (int i = 0; i < muscleCount(); ++i) {
+    if (m_Muscles[static_cast<size_t>(i)].group == group) out.push_back(i);
+  }
+  return out;
+}
+
+void Puppet::SetPinWeight(float weight) { m_PinWeight = Mathf::Clamp01(weight); }
+
+void Puppet::SetMuscleWeight(float weight) { m_MuscleWeight = Mathf::Clamp01(weight); }
+
+void Puppet::SetMode(Mode mode, float blendTime) {
+  m_Mode = mode;
+  m_CurrentBlendTime = blendTime < 0.0f ? m_BlendTime : blendTime;
+  if (m_CurrentBlendTime <= 0.0f) m_Blend = mode == Mode::Active ? 0.0f : 1.0f;
+}
+
+void Puppet::TargetPose(const Muscle& m, Vector3& position, Quaternion& rotation) const {
+  const Transform* t = m.target.Get();
+  const Quaternion r = t->rotation();
+  position = t->position() + r * m.offsetPosition;
+  rotation = (r * m.offsetRotation).normalized();
+}
+
+Vector3 Puppet::MappedPosition(int index) const {
+  const Muscle& m = GetMuscle(index);
+  const Rigidbody* body = m.body.Get();
+  if (!m.target) return body ? body->position() : Vector3::zero();
+  Vector3 p;
+  Quaternion r;
+  TargetPose(m, p, r);
+  if (!body) return p;
+  return Vector3::Lerp(p, body->position(), m.props.mappingWeight * (1.0f - m_Blend));
+}
+
+Quaternion Puppet::MappedRotation(int index) const {
+  const Muscle& m = GetMuscle(index);
+  const Rigidbody* body = m.body.Get();
+  if (!m.target) return body ? body->rotation() : Quaternion::identity();
+  Vector3 p;
+  Quaternion r;
+  TargetPose(m, p, r);
+  if (!body) return r;
+  return Quaternion::Slerp(r, body->rotation(), m.props.mappingWeight * (1.0f - m_Blend));
+}
+
+void Puppet::Drive(Muscle& m, float dt) {
+  Rigidbody* body = m.body.Get();
+  if (body == nullptr || !m.target) return;
+  const size_t index = static_cast<size_t>(&m - m_Muscles.data());
+  Vector3 position;
+  Quaternion rotation;
+  TargetPose(m, position, rotation);
+
+  if (!m.massKnown) {
+    const Rigidbody::MassProperties props = body->massProperties();
+    m.centerOfMass = props.centerOfMass;
+    m.inertia = (props.inertia(0, 0) + props.inertia(1, 1) + props.inertia(2, 2)) / 3.0f;
+    m.massKnown = true;
+  }
+  const Vector3 targetCom = position + rotation * m.centerOfMass;
+  Vector3 targetVelocity, targetSpin;
+  if (m_HasLastTarget[index]) {
+    targetVelocity = (targetCom - m_LastTargetPosition[index]) / dt;
+    targetSpin = SolverBody::RotationBetween(m_LastTargetRotation[index], rotation) / dt;
+  }
+  m_LastTargetPosition[index] = targetCom;
+  m_LastTargetRotation[index] = rotation;
+  m_HasLastTarget[index] = true;
+
+  if (m_Mode != Mode::Active && m_Blend >= 1.0f) {
+    body->SetIsKinematic(true);
+    body->SetDetectCollisions(m_Mode == Mode::Kinematic);
+    body->MovePosition(position);
+    body->MoveRotation(rotation);
+    return;
+  }
+  body->SetIsKinematic(false);
+  body->SetDetectCollisions(true);
+
+  if (ConfigurableJoint* pin = m.pin.Get()) {
+    const float w = Mathf::Lerp(m_PinWeight * m.props.pinWeight, 1.0f, m_Blend);
+    const float mass = body->mass();
+    const float linear = PinStiffness(w, m_PinSpring, mass);
+    const float angular = PinStiffness(w, m_PinSpring, m.inertia);
+    pin->SetAnchor(body->transform().InverseTransformPoint(body->position() +
+                                                           body->rotation() * m.centerOfMass));
+    pin->SetPositionDrive({linear, Damping(m_PinDamper, linear, mass), Mathf::Infinity});
+    pin->SetSlerpDrive({angular, Damping(m_PinDamper, angular, m.inertia), Mathf::Infinity});
+    pin->SetTargetPosition(targetCom);
+    pin->SetTargetVelocity(targetVelocity);
+    pin->SetTargetRotation(rotation);
+    pin->SetTargetAngularVelocity(targetSpin);
+  }
+  if (ConfigurableJoint* joint = m.joint.Get(); joint != nullptr && m.parent >= 0) {
+    const Muscle& parent = m_Muscles[static_cast<size_t>(m.parent)];
+    if (parent.target) {
+      Vector3 parentPosition;
+      Quaternion parentRotation;
+      TargetPose(parent, parentPosition, parentRotation);
+      const float mw = Mathf::Lerp(m_MuscleWeight * m.props.muscleWeight, 1.0f, m_Blend);
+      joint->SetTargetRotation(Quaternion::Inverse(parentRotation) * rotation);
+      joint->SetSlerpDrive(
+          {m_MuscleSpring * mw, m_MuscleDamper * m.props.muscleDamper * mw, Mathf::Infinity});
+    }
+  }
+}
+
+void Puppet::SetPinsEnabled(bool enabled) {
+  for (Muscle& m : m_Muscles) {
+    if (ConfigurableJoint* pin = m.pin.Get()) pin->SetEnabled(enabled);
+    // Limp while disabled; the next drive sets the muscle spring again.
+    if (ConfigurableJoint* joint = m.joint.Get(); joint != nullptr && !enabled)
+      joint->SetSlerpDrive({});
+  }
+}
+
+void Puppet::OnEnable() { SetPinsEnabled(true); }
+
+void Puppet::OnDisable() { SetPinsEnabled(false); }
+
+void Puppet::OnDestroy() {
+  for (Muscle& m : m_Muscles) {
+    if (ConfigurableJoint* pin = m.pin.Get()) world().Destroy(pin);
+  }
+}
+
+void Puppet::FixedUpdate() {
+  const float dt = Time::fixedDeltaTime();
+  const float goal = m_Mode == Mode::Active ? 0.0f : 1.0f;
+  if (m_CurrentBlendTime <= 0.0f) {
+    m_Blend = goal;
+  } else {
+    m_Blend = Mathf::MoveTowards(m_Blend, goal, dt / m_CurrentBlendTime);
+  }
+  for (Muscle& m : m_Muscles) Drive(m, dt);
+}
+
+}  // namespace Engine

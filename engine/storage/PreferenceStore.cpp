@@ -1,0 +1,436 @@
+// Opening, repairing and using the SQLite file of the preference store.
+//
+// Journal and sync level: the file runs in WAL mode with synchronous=FULL.
+// - WAL: a commit appends frames to "<name>-wal"; the main file is only rewritten by checkpoints,
+//   which SQLite can redo. A process killed in the middle of a commit leaves a torn last frame that
+//   the next open rejects by its checksum, so the file always reads as the last complete commit.
+//   Readers and the writer do not block each other, so a second process (a tool, a second copy of
+//   the game) can read while this one writes.
+// - FULL: the WAL is flushed to the device at every commit, so a setter that returned survives a
+//   power loss too, not only a killed process. NORMAL would survive a killed process as well and
+//   is several times cheaper per set (bench/PlayerPrefsBench.cpp measures both), but a phone that
+//   dies with a flat battery would silently roll back the last coins won. The game writes a few
+//   keys per round, never per frame, so it can afford FULL; Durability::ProcessCrash selects
+//   NORMAL for tools.
+//
+// Cache: every value is kept in memory and written through, so a get costs no SQL query. Another
+// connection (another process, or a second store on the same file) may commit at any time, so
+// before each access the store looks at the shared wal-index header, which every commit rewrites
+// (SqliteChangeWatch, a few nanoseconds). Only when it changed does it ask SQLite for the file's
+// data version (a read transaction, some microseconds), which moves only for other connections'
+// commits, and reload the cache if it moved. So a value another writer stored is never shadowed
+// by a stale cached one, and a setter only ever writes its own key. A read-modify-write across two
+// processes is not atomic; nothing in the game needs it to be.
+#include "engine/storage/PreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+constexpr int k_KindInt = 0;
+constexpr int k_KindFloat = 1;
+constexpr int k_KindString = 2;
+
+// The value column has no declared type, so SQLite keeps each value exactly as bound.
+constexpr std::string_view k_CreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+    "value) WITHOUT ROWID";
+
+std::string Quoted(const std::filesystem::path& path) {
+  // Appended piecewise: GCC 12 mis-warns (-Wrestrict) on "\"" + std::string + "\"".
+  std::string text;
+  text.reserve(path.native().size() + 2);
+  text.append(1, '"').append(path.native()).append(1, '"');
+  return text;
+}
+
+// Results that say nothing about the file itself: another process holds it, the disk is full,
+// memory ran out, or we may not write it. Moving the file aside then would hide a good store.
+bool IsTransient(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_FULL:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_INTERRUPT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Runs sql and returns its result code; the first column of its first row goes to firstValue.
+int Run(sqlite3* db, std::string_view sql, std::string* firstValue = nullptr) {
+  SqliteStatement statement;
+  int rc = statement.Prepare(db, sql);
+  if (rc != SQLITE_OK) return rc;
+  bool first = true;
+  while ((rc = statement.Step()) == SQLITE_ROW) {
+    if (first && firstValue != nullptr) *firstValue = std::string(statement.ColumnText(0));
+    first = false;
+  }
+  statement.Reset();
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::string Timestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+bool Exists(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::symlink_status(path, ec).type() !=
+             std::filesystem::file_type::not_found &&
+         !ec;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
+  std::filesystem::path result = path;
+  result += std::string(suffix);
+  return result;
+}
+
+// Moves file and its "-wal"/"-shm" companions to "<name>.corrupt-<stamp>" (and "...-wal",
+// "...-shm", so SQLite can still open the moved copy with its log for a look at what was in it).
+// The companions go first: a log left behind would otherwise be replayed into the fresh file.
+bool MoveAside(const std::filesystem::path& file, std::vector<std::filesystem::path>& moved,
+               std::string& error) {
+  std::filesystem::path aside = WithSuffix(file, ".corrupt-" + Timestamp());
+  for (int n = 2; Exists(aside) || Exists(WithSuffix(aside, "-wal")); ++n) {
+    aside = WithSuffix(file, ".corrupt-" + Timestamp() + "-" + std::to_string(n));
+  }
+  for (std::string_view companion : {"-wal", "-shm"}) {
+    std::filesystem::path from = WithSuffix(file, companion);
+    if (!Exists(from)) continue;
+    std::error_code ec;
+    std::filesystem::path to = WithSuffix(aside, companion);
+    std::filesystem::rename(from, to, ec);
+    if (ec) {
+      error = "cannot move " + Quoted(from) + ": " + ec.message();
+      return false;
+    }
+    moved.push_back(to);
+  }
+  std::error_code ec;
+  std::filesystem::rename(file, aside, ec);
+  if (ec) {
+    error = "cannot move " + Quoted(file) + ": " + ec.message();
+    return false;
+  }
+  moved.insert(moved.begin(), aside);
+  return true;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore() = default;
+
+PreferenceStore::PreferenceStore(std::filesystem::path path, Durability durability,
+                                 std::chrono::milliseconds busyTimeout)
+    : m_Path(std::move(path)), m_Durability(durability), m_BusyTimeout(busyTimeout) {
+  if (m_Path.has_parent_path()) {
+    std::error_code ec;  // a folder that cannot be made shows up as a file that cannot be opened
+    std::filesystem::create_directories(m_Path.parent_path(), ec);
+  }
+  std::string reason;
+  OpenResult result = TryOpen(reason);
+  if (result == OpenResult::Unusable && Exists(m_Path)) {
+    std::string moveError;
+    if (MoveAside(m_Path, m_MovedAside, moveError)) {
+      Log::Warning("preferences: " + Quoted(m_Path) + " is unusable (" + reason +
+                   "); moved it to " + Quoted(m_MovedAside.front()) +
+                   " and starting from an empty store");
+      result = TryOpen(reason);
+    } else {
+      reason += "; " + moveError;
+    }
+  }
+  if (result != OpenResult::Ok) {
+    Log::Warning("preferences: cannot use " + Quoted(m_Path) + " (" + reason +
+                 "); keeping preferences in memory, nothing will be saved in this run");
+    OpenInMemory();
+  }
+}
+
+PreferenceStore::~PreferenceStore() { CloseDatabase(); }
+
+PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& reason) {
+  CloseDatabase();
+  m_Cache.clear();
+  auto fail = [&](int rc, std::string text) {
+    reason = std::move(text);
+    CloseDatabase();
+    return IsTransient(rc) ? OpenResult::Busy : OpenResult::Unusable;
+  };
+  auto sqliteError = [&] { return std::string(sqlite3_errmsg(m_Db)); };
+
+  int rc =
+      sqlite3_open_v2(m_Path.c_str(), &m_Db,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, m_Db != nullptr ? sqliteError() : sqlite3_errstr(rc));
+  sqlite3_busy_timeout(m_Db, static_cast<int>(m_BusyTimeout.count()));
+  // Until the file has proved sound, closing it must not delete its "-wal" and "-shm" files:
+  // they belong with it when it is moved aside.
+  int keepLog = 1;
+  sqlite3_file_control(m_Db, "main", SQLITE_FCNTL_PERSIST_WAL, &keepLog);
+
+  std::string journalMode;
+  if ((rc = Run(m_Db, "PRAGMA journal_mode=WAL", &journalMode)) != SQLITE_OK) {
+    return fail(rc, sqliteError());
+  }
+  const char* sync = m_Durability == Durability::PowerLoss ? "PRAGMA synchronous=FULL"
+                                                           : "PRAGMA synchronous=NORMAL";
+  if ((rc = Run(m_Db, sync)) != SQLITE_OK) return fail(rc, sqliteError());
+
+  // The store is small, so a full check at every start is cheap (well under a millisecond) and
+  // catches damage before the game builds on it.
+  std::string verdict;
+  if ((rc = Run(m_Db, "PRAGMA integrity_check", &verdict)) != SQLITE_OK) {
+    return fail(rc, sqliteError());
+  }
+  if (verdict != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + verdict);
+
+  if ((rc = Run(m_Db, k_CreateTable)) != SQLITE_OK) return fail(rc, sqliteError());
+  // A table of the right name but another shape (a foreign file) fails here.
+  if ((rc = PrepareStatements()) != SQLITE_OK) return fail(rc, sqliteError());
+  std::string loadError;
+  if ((rc = LoadCache(loadError)) != SQLITE_OK) return fail(rc, loadError);
+  // Without WAL (a file system without shared memory) every access takes the slower check.
+  if (journalMode == "wal") m_Watch.Attach(m_Db);
+  keepLog = 0;  // a sound store tidies its log away when it closes
+  sqlite3_file_control(m_Db, "main", SQLITE_FCNTL_PERSIST_WAL, &keepLog);
+  m_Persistent = true;
+  return OpenResult::Ok;
+}
+
+int PreferenceStore::PrepareStatements() {
+  struct Entry {
+    SqliteStatement* statement;
+    std::string_view sql;
+  };
+  const Entry entries[] = {
+      {&m_Upsert,
+       "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+       "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+      {&m_Delete, "DELETE FROM prefs WHERE key = ?1"},
+      {&m_DeleteAll, "DELETE FROM prefs"},
+      {&m_SelectAll, "SELECT key, kind, value FROM prefs"},
+      {&m_DataVersion, "PRAGMA data_version"},
+  };
+  for (const Entry& entry : entries) {
+    if (const int rc = entry.statement->Prepare(m_Db, entry.sql); rc != SQLITE_OK) return rc;
+  }
+  return SQLITE_OK;
+}
+
+// Reads the data version first: a commit by another writer that lands between the two steps then
+// shows as a changed version at the next access and costs one more reload, never a stale value.
+int PreferenceStore::LoadCache(std::string& reason) {
+  int rc = m_DataVersion.Step();
+  if (rc == SQLITE_ROW) m_KnownDataVersion = m_DataVersion.ColumnInt(0);
+  if (rc != SQLITE_ROW) reason = sqlite3_errmsg(m_Db);
+  m_DataVersion.Reset();
+  if (rc != SQLITE_ROW) return rc;
+
+  decltype(m_Cache) loaded;
+  while ((rc = m_SelectAll.Step()) == SQLITE_ROW) {
+    Value value;
+    const int type = m_SelectAll.ColumnType(2);
+    switch (m_SelectAll.ColumnInt(1)) {
+      case k_KindInt: {
+        const std::int64_t stored = m_SelectAll.ColumnInt(2);
+        if (type == SQLITE_INTEGER && stored >= INT_MIN && stored <= INT_MAX) {
+          value = static_cast<int>(stored);
+        }
+        break;
+      }
+      case k_KindFloat:
+        // SQLite stores a NaN as NULL.
+        if (type == SQLITE_NULL) {
+          value = std::numeric_limits<float>::quiet_NaN();
+        } else if (type == SQLITE_FLOAT || type == SQLITE_INTEGER) {
+          value = static_cast<float>(m_SelectAll.ColumnDouble(2));
+        }
+        break;
+      case k_KindString:
+        if (type != SQLITE_NULL) value = std::string(m_SelectAll.ColumnText(2));
+        break;
+      default:
+        break;
+    }
+    loaded.insert_or_assign(std::string(m_SelectAll.ColumnText(0)), std::move(value));
+  }
+  if (rc != SQLITE_DONE) reason = sqlite3_errmsg(m_Db);
+  m_SelectAll.Reset();
+  if (rc != SQLITE_DONE) return rc;
+  m_Cache = std::move(loaded);
+  return SQLITE_OK;
+}
+
+void PreferenceStore::OpenInMemory() {
+  CloseDatabase();
+  m_Cache.clear();
+  m_Persistent = false;
+}
+
+void PreferenceStore::CloseDatabase() {
+  m_Upsert.Finalize();
+  m_Delete.Finalize();
+  m_DeleteAll.Finalize();
+  m_SelectAll.Finalize();
+  m_DataVersion.Finalize();
+  m_Watch.Detach();
+  m_HeaderSeen = false;
+  if (m_Db != nullptr) sqlite3_close(m_Db);
+  m_Db = nullptr;
+  m_Persistent = false;
+}
+
+void PreferenceStore::SyncWithOtherWriters() {
+  if (m_Db == nullptr) return;
+  // The header is read before the check: a commit that lands after this read shows as a changed
+  // header at the next access.
+  SqliteChangeWatch::Header header{};
+  if (m_Watch.IsAttached()) {
+    header = m_Watch.Read();
+    // This store's own commits change the header as well; the next access then settles them
+    // with the full check, which also catches a commit of another writer just before or after.
+    if (m_HeaderSeen && header == m_SeenHeader) return;
+  }
+  const int rc = m_DataVersion.Step();
+  const std::int64_t version = rc == SQLITE_ROW ? m_DataVersion.ColumnInt(0) : m_KnownDataVersion;
+  if (rc != SQLITE_ROW) {
+    // Serve what this store last saw (a getter cannot report a failure to the game), and say so
+    // once rather than at every get.
+    if (!m_SyncFailing) {
+      Log::Warning("preferences: cannot check " + Quoted(m_Path) +
+                   " for other writers: " + sqlite3_errmsg(m_Db));
+    }
+    m_SyncFailing = true;
+    m_DataVersion.Reset();
+    return;
+  }
+  m_DataVersion.Reset();
+  m_SyncFailing = false;
+  if (version != m_KnownDataVersion) {
+    std::string reason;
+    if (LoadCache(reason) != SQLITE_OK) {
+      Log::Warning("preferences: cannot reload " + Quoted(m_Path) + ": " + reason);
+      return;
+    }
+  }
+  m_SeenHeader = header;
+  m_HeaderSeen = m_Watch.IsAttached();
+}
+
+const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) {
+  SyncWithOtherWriters();
+  auto it = m_Cache.find(key);
+  return it == m_Cache.end() ? nullptr : &it->second;
+}
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) {
+  const Value* value = Find(key);
+  const int* stored = value != nullptr ? std::get_if<int>(value) : nullptr;
+  return stored != nullptr ? *stored : defaultValue;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) {
+  const Value* value = Find(key);
+  const float* stored = value != nullptr ? std::get_if<float>(value) : nullptr;
+  return stored != nullptr ? *stored : defaultValue;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) {
+  const Value* value = Find(key);
+  const std::string* stored = value != nullptr ? std::get_if<std::string>(value) : nullptr;
+  return stored != nullptr ? *stored : std::string(defaultValue);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) { return Find(key) != nullptr; }
+
+bool PreferenceStore::SetInt(std::string_view key, int value) {
+  return Write(key, k_KindInt, value);
+}
+
+bool PreferenceStore::SetFloat(std::string_view key, float value) {
+  return Write(key, k_KindFloat, value);
+}
+
+bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  return Write(key, k_KindString, std::string(value));
+}
+
+bool PreferenceStore::Write(std::string_view key, int kind, const Value& value) {
+  if (m_Db != nullptr) {
+    bool bound = m_Upsert.BindText(1, key) && m_Upsert.BindInt(2, kind);
+    if (const int* i = std::get_if<int>(&value)) bound = bound && m_Upsert.BindInt(3, *i);
+    if (const float* f = std::get_if<float>(&value)) bound = bound && m_Upsert.BindDouble(3, *f);
+    if (const std::string* s = std::get_if<std::string>(&value)) {
+      bound = bound && m_Upsert.BindText(3, *s);
+    }
+    if (!bound) {
+      m_Upsert.Reset();
+      Log::Error("preferences: cannot store \"" + std::string(key) + "\": value too large");
+      return false;
+    }
+    if (!RunChange(m_Upsert, "store \"" + std::string(key) + "\"")) return false;
+  }
+  Remember(key, value);
+  return true;
+}
+
+bool PreferenceStore::DeleteKey(std::string_view key) {
+  if (m_Db != nullptr) {
+    if (!m_Delete.BindText(1, key)) {
+      m_Delete.Reset();
+      return false;
+    }
+    if (!RunChange(m_Delete, "delete \"" + std::string(key) + "\"")) return false;
+  }
+  auto it = m_Cache.find(key);
+  if (it != m_Cache.end()) m_Cache.erase(it);
+  return true;
+}
+
+bool PreferenceStore::DeleteAll() {
+  if (m_Db != nullptr && !RunChange(m_DeleteAll, "delete every key")) return false;
+  m_Cache.clear();
+  return true;
+}
+
+bool PreferenceStore::RunChange(SqliteStatement& statement, std::string_view what) {
+  const int rc = statement.Step();
+  const std::string error = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(m_Db);
+  statement.Reset();
+  if (rc == SQLITE_DONE) return true;
+  Log::Error("preferences: cannot " + std::string(what) + " in " + Quoted(m_Path) + ": " + error);
+  return false;
+}
+
+void PreferenceStore::Remember(std::string_view key, Value value) {
+  auto it = m_Cache.find(key);
+  if (it != m_Cache.end()) {
+    it->second = std::move(value);
+  } else {
+    m_Cache.emplace(std::string(key), std::move(value));
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,133 @@
+// Canvas placement and scaling.
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasUpdateSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+void Canvas::OnEnable() {
+  s_Enabled.push_back(this);
+  CanvasUpdateSystem::Of(world());
+}
+
+void Canvas::OnDisable() { std::erase(s_Enabled, this); }
+
+Canvas* Canvas::Of(const GameObject& object) {
+  for (const GameObject* go = &object; go != nullptr; go = go->parent()) {
+    if (Canvas* c = go->GetComponent<Canvas>(); c && c->enabled()) return c;
+  }
+  return nullptr;
+}
+
+void Canvas::ForceUpdateCanvases(World& world) {
+  const std::vector<Canvas*> canvases = s_Enabled;  // layout never enables canvases, but be safe
+  for (Canvas* canvas : canvases) {
+    if (&canvas->world() != &world || !canvas->isRootCanvas()) continue;
+    for (RectTransform* rt : canvas->gameObject().GetComponentsInChildren<RectTransform>()) {
+      rt->ForceUpdate();
+    }
+  }
+}
+
+void Canvas::ForceUpdateCanvases() {
+  if (World* world = World::Current()) ForceUpdateCanvases(*world);
+}
+
+bool Canvas::isRootCanvas() const {
+  const GameObject* parent = gameObject().parent();
+  return parent == nullptr || Of(*parent) == nullptr;
+}
+
+Canvas* Canvas::rootCanvas() const {
+  const Canvas* root = this;
+  for (const GameObject* go = gameObject().parent(); go != nullptr; go = go->parent()) {
+    if (Canvas* c = go->GetComponent<Canvas>(); c && c->enabled()) root = c;
+  }
+  return const_cast<Canvas*>(root);
+}
+
+int Canvas::sortingOrder() const {
+  if (m_OverrideSorting || isRootCanvas()) return m_SortingOrder;
+  const Canvas* above = Of(*gameObject().parent());
+  return above ? above->sortingOrder() : m_SortingOrder;
+}
+
+float Canvas::scaleFactor() const {
+  if (!isRootCanvas()) return rootCanvas()->scaleFactor();
+  if (const auto* scaler = gameObject().GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
+    return scaler->ScaleFactorFor(pixelRect().size());
+  }
+  return m_ScaleFactor;
+}
+
+float Canvas::referencePixelsPerUnit() const {
+  if (!isRootCanvas()) return rootCanvas()->referencePixelsPerUnit();
+  if (const auto* scaler = gameObject().GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
+    return scaler->referencePixelsPerUnit();
+  }
+  return m_ReferencePixelsPerUnit;
+}
+
+Camera* Canvas::eventCamera() const {
+  const Canvas* root = rootCanvas();
+  if (root->m_RenderMode != RenderMode::ScreenSpaceCamera) return nullptr;
+  return root->m_Camera.Get();
+}
+
+Rect Canvas::pixelRect() const {
+  if (const Camera* camera = eventCamera()) return camera->pixelRect();
+  return {0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+void Canvas::DriveRoot(RectTransform& rt) const {
+  const Rect pixels = pixelRect();
+  const float scale = scaleFactor();
+  const Vector2 size = pixels.size() / scale;
+  rt.m_AnchorMin = Vector2::zero();
+  rt.m_AnchorMax = Vector2::zero();
+  rt.m_Pivot = {0.5f, 0.5f};
+  rt.m_SizeDelta = size;
+  rt.m_Rect = {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+
+  Transform& t = transform();
+  Vector3 position;
+  Quaternion rotation = Quaternion::identity();
+  float worldScale = scale;
+  if (const Camera* camera = eventCamera()) {
+    // Centred on the camera's axis at the plane distance, scaled so the canvas fills the view.
+    const Transform& ct = camera->transform();
+    position = ct.position() + ct.forward() * m_PlaneDistance;
+    rotation = ct.rotation();
+    const float viewHeight =
+        Vector3::Distance(camera->ViewportToWorldPoint({0.5f, 1.0f, m_PlaneDistance}),
+                          camera->ViewportToWorldPoint({0.5f, 0.0f, m_PlaneDistance}));
+    worldScale = size.y != 0.0f ? viewHeight / size.y : 1.0f;
+  } else {
+    // Overlay: one world unit is one screen pixel.
+    position = {pixels.center(), 0.0f};
+  }
+  t.SetPosition(position);
+  t.SetRotation(rotation);
+  Vector3 parentScale = Vector3::one();
+  if (const Transform* p = t.parent()) parentScale = p->lossyScale();
+  auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
+  t.SetLocalScale({divide(worldScale, parentScale.x), divide(worldScale, parentScale.y),
+                   divide(worldScale, parentScale.z)});
+
+  const Vector3 local = t.localPosition();
+  rt.m_Reference = Vector2::zero();
+  rt.m_AnchoredPosition = {local.x, local.y};
+  rt.m_Driven = {local.x, local.y};
+  rt.m_Synced = true;
+  rt.m_Parent = t.parent() ? t.parent()->gameObject().GetHandle() : Handle{};
+}
+
+}  // namespace Engine
