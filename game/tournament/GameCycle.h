@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-#include "game/tournament/PendingCoreTypes.h"
+#include "game/core/GameConstants.h"
 
 namespace ZR::Game::Managers {
 

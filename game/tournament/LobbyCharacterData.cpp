@@ -3,6 +3,9 @@
 
 #include <utility>
 
+#include "game/core/GameConfig.h"
+#include "game/core/StorageManager.h"
+
 namespace ZR::Game::Data {
 
 LobbyCharacterData::LobbyCharacterData(std::string i_SkinName, std::string i_CharacterName,
@@ -11,18 +14,19 @@ LobbyCharacterData::LobbyCharacterData(std::string i_SkinName, std::string i_Cha
       m_CharacterName(std::move(i_CharacterName)),
       m_SkinName(std::move(i_SkinName)) {}
 
-void LobbyCharacterData::ResetSourcesForTests() {
-  PlayerNameSource = nullptr;
-  PlayerSkinSource = nullptr;
-}
-
 std::string LobbyCharacterData::CharacterName() const {
-  if (IsPlayer && PlayerNameSource) return PlayerNameSource();
+  if (IsPlayer && !Managers::StorageManager::IsInstanceNull()) {
+    return Managers::StorageManager::Instance().PlayerName();
+  }
   return m_CharacterName;
 }
 
 std::string LobbyCharacterData::SkinName() const {
-  if (IsPlayer && PlayerSkinSource) return PlayerSkinSource();
+  if (IsPlayer) {
+    if (const GameConfig* config = GameConfig::Instance()) {
+      return config->Characters.CharacterPlayer.m_Skin;
+    }
+  }
   return m_SkinName;
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,18 +22,13 @@ class LobbyCharacterData {
 
   LobbyCharacterData(std::string i_SkinName, std::string i_CharacterName, bool i_IsPlayer);
 
-  // The player's name and skin are read live (the player may rename mid-tournament); until the
-  // storage and player-character records are wired, these sources supply them. Empty: the names
-  // given at creation.
-  static inline std::function<std::string()> PlayerNameSource;
-  static inline std::function<std::string()> PlayerSkinSource;
-  static void ResetSourcesForTests();
-
   bool IsInGame = true;
   Engine::Vector2Int Position{k_NotPlaced, k_NotPlaced};
   bool IsPlayer = false;
   eMiniGameState MiniGameState = eMiniGameState::Game;
 
+  // For the player: the stored player name and the configured player skin, read every time (the
+  // player may rename mid-tournament); the values given at creation where neither is reachable.
   std::string CharacterName() const;
   std::string SkinName() const;
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/tournament/PendingCoreTypes.h"
+#include "game/core/GameConstants.h"
 
 namespace ZR::Game::Managers {
 
@@ -30,6 +30,8 @@ class MiniGameSelector {
   eMiniGameType Draw();
 
   eMiniGameType CurrentMiniGame() const { return m_CurrentMiniGame; }
+  // A mini-game chosen directly (not drawn) becomes the one the next draw avoids.
+  void SetCurrentMiniGame(eMiniGameType i_Type) { m_CurrentMiniGame = i_Type; }
   bool IsFirstSearch() const { return m_IsFirstSearch; }
   const std::vector<eMiniGameType>& MiniGamesFree() const { return m_MiniGamesFree; }
   int SortIndex() const;

@@ -2,7 +2,8 @@
 // them qualify, how many survive the qualification lobby, and when a round is the final.
 #pragma once
 
-#include "game/tournament/PendingCoreTypes.h"
+#include "game/core/GameConstants.h"
+#include "game/core/RangeIntValue.h"
 
 namespace ZR::Game::Managers {
 

@@ -110,20 +110,4 @@ TEST_F(LobbyRosterTest, ThePlayerHasNoProtection) {
   EXPECT_TRUE(fallers.front()->IsPlayer);
 }
 
-TEST_F(LobbyRosterTest, ThePlayersNameAndSkinAreReadLive) {
-  std::string stored = "First";
-  LobbyCharacterData::PlayerNameSource = [&] { return stored; };
-  LobbyCharacterData::PlayerSkinSource = [] { return std::string("Gold"); };
-  const LobbyCharacterPtr player = roster.CharacterDatas().front();
-  EXPECT_EQ(player->CharacterName(), "First");
-  stored = "Renamed";
-  EXPECT_EQ(player->CharacterName(), "Renamed");
-  EXPECT_EQ(player->SkinName(), "Gold");
-  EXPECT_EQ(roster.CharacterDatas()[1]->CharacterName(), "c1");  // opponents keep their own
-  EXPECT_EQ(roster.CharacterDatas()[1]->SkinName(), "skin");
-  LobbyCharacterData::ResetSourcesForTests();
-  EXPECT_EQ(player->CharacterName(), "Me");
-  EXPECT_EQ(player->Position.x, LobbyCharacterData::k_NotPlaced);
-}
-
 }  // namespace

@@ -81,15 +81,22 @@ TEST(RoundRulesTest, SurvivorTargetsKeepLaterRoundsHalvingEvenly) {
   struct Case {
     int inTournament, roundPlayers, roundQualified, expected;
   };
-  const Case cases[] =
-      {
-          {20, 6, 3, 10}, {14, 6, 3, 8}, {26, 6, 3, 14}, {30, 8, 4, 16},
-          {3, 2, 1, 2},   {16, 2, 1, 8}, {27, 6, 3, 14}, {31, 6, 3, 16},
-          {9, 4, 2, 4},   {2, 1, 1, 2},  {22, 6, 3, 11},  // an odd half other than 7, 13 and 15
-                                                          // stays as it is
-          {8, 8, 1, 1},  // everyone played: the round's qualifiers survive
-          {5, 5, 2, 2},
-      };
+  const Case cases[] = {
+      {20, 6, 3, 10},
+      {14, 6, 3, 8},
+      {26, 6, 3, 14},
+      {30, 8, 4, 16},
+      {3, 2, 1, 2},
+      {16, 2, 1, 8},
+      {27, 6, 3, 14},
+      {31, 6, 3, 16},
+      {9, 4, 2, 4},
+      {2, 1, 1, 2},
+      {22, 6, 3, 11},  // an odd half other than 7, 13 and 15
+                       // stays as it is
+      {8, 8, 1, 1},    // everyone played: the round's qualifiers survive
+      {5, 5, 2, 2},
+  };
   for (const Case& c : cases) {
     EXPECT_EQ(RoundRules::SurvivorTarget(c.inTournament, c.roundPlayers, c.roundQualified),
               c.expected)
