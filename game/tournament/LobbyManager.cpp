@@ -2,6 +2,8 @@
 #include "game/tournament/LobbyManager.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -100,9 +102,9 @@ void LobbyManager::startSearch() {
 }
 
 Engine::Routine LobbyManager::searchRoutine() {
-  const Data::LobbyData& settings = Settings();
-  Data::CharacterEnemyData* pools = EnemyPools();
-  if (pools != nullptr) pools->InitNewGame();
+  // Copied: the routine outlives this frame and must not hold on to the configuration.
+  const Data::LobbyData settings = Settings();
+  if (Data::CharacterEnemyData* pools = EnemyPools()) pools->InitNewGame();
   if (ILobbyView* lobby = CurrentLobby()) lobby->StartDance();
 
   const int target = settings.CharacterCount.Value();
@@ -113,6 +115,7 @@ Engine::Routine LobbyManager::searchRoutine() {
     const int arriving =
         std::min(std::max(settings.Search.Add.Value(), 1), target - m_Roster.CharacterCount());
     for (int i = 0; i < arriving; ++i) {
+      Data::CharacterEnemyData* pools = EnemyPools();
       std::string skin = pools != nullptr ? pools->GetNewSkinName() : std::string();
       std::string name = pools != nullptr ? pools->Names.GetNewName() : std::string("Name");
       const Data::LobbyCharacterPtr arrival = m_Roster.Add(std::move(skin), std::move(name), false);
@@ -145,7 +148,7 @@ void LobbyManager::startQualified() {
 }
 
 Engine::Routine LobbyManager::qualifiedRoutine(std::vector<Data::LobbyCharacterPtr> i_Fallers) {
-  const Data::QualifiedData& settings = Settings().Qualified;
+  const Data::QualifiedData settings = Settings().Qualified;
   co_await Engine::RealSeconds(settings.DelayStart);
   while (!i_Fallers.empty()) {
     const size_t pick =

@@ -64,7 +64,6 @@ class MiniGamesManager final : public ZandrelSDKSlim::Singleton<MiniGamesManager
   const std::optional<Data::MiniGameCurrentData>& MiniGameCurrentData() const {
     return m_MiniGameCurrentData;
   }
-  const MiniGameSelector& Selector() const { return selector(); }
 
   void SetPrefabs(PrefabsData i_Prefabs) { m_PrefabsData = std::move(i_Prefabs); }
 

@@ -3,6 +3,7 @@
 // resets and set-ups that the walk relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +46,13 @@ TEST_F(TournamentFlowTest, ATournamentFromWelcomeToWinner) {
       qualifications.back().inAfter = lobbyManager->CharacterInGameCount();
     }
   });
+
+  int celebrations = 0;
+  std::vector<bool> completions;
+  Engine::Subscription danced =
+      LobbyManager::FallAnimationCompletedListeners.Subscribe([&] { ++celebrations; });
+  Engine::Subscription completed = LobbyManager::QualifiedCompletedListeners.Subscribe(
+      [&](bool i_IsFinal) { completions.push_back(i_IsFinal); });
 
   ASSERT_TRUE(RunUntilPhase(P::LobbyWinner, 60 * 120));
   RunFrames(5);
@@ -89,6 +97,10 @@ TEST_F(TournamentFlowTest, ATournamentFromWelcomeToWinner) {
   EXPECT_EQ(lobby->Count("fall player"), 0);
   EXPECT_EQ(lobby->Count("qualified effect"), static_cast<int>(rounds) - 1);
   EXPECT_EQ(lobby->Count("winner"), 1);
+  EXPECT_EQ(celebrations, static_cast<int>(rounds) - 1);
+  ASSERT_EQ(completions.size(), rounds);
+  EXPECT_TRUE(completions.back());
+  EXPECT_EQ(std::count(completions.begin(), completions.end(), true), 1);
   EXPECT_EQ(lobby->lobbiesCreated, 1 + static_cast<int>(rounds)) << "rebuilt after each mini-game";
   const uint64_t winnerFrame = player->phaseFrames.back();
   EXPECT_GE(winnerFrame - lobby->fallFrames.back(), 12u) << "the winner waits DelayToWinner";
