@@ -1,0 +1,88 @@
+// The haptics settings: which game events vibrate, with which vibration type and priority, and
+// the player's stored vibration switch.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/assets/EnumNames.h"
+#include "engine/assets/RecordSchema.h"
+#include "game/core/GameConstants.h"
+
+namespace ZR::Game::Data {
+
+// The game events that may vibrate (the haptic spawn manager's event list).
+enum class eHapticEvent : int32_t {
+  CorrectGesture = 0,
+  InCorrectGesture = 1,
+  LevelWin = 2,
+  LevelFail = 3,
+  TimerGoSimple = 4,
+  TimeGoLast = 5,
+};
+
+// The vibration library's types.
+enum class eHapticTypes : int32_t {
+  Selection = 0,
+  Success = 1,
+  Warning = 2,
+  Failure = 3,
+  LightImpact = 4,
+  MediumImpact = 5,
+  HeavyImpact = 6,
+};
+
+struct HapticData {
+  bool IsWork = true;
+  eHapticEvent Event = eHapticEvent::CorrectGesture;
+  eHapticTypes HapticType = eHapticTypes::Selection;
+  // Only values of 0 or more can win a frame's competition.
+  int32_t Priority = 0;
+
+  friend void DescribeRecord(Engine::RecordSchema<HapticData>& r) {
+    r.Field("IsWork", &HapticData::IsWork);
+    r.Field("Event", &HapticData::Event);
+    r.Field("HapticType", &HapticData::HapticType);
+    r.Field("Priority", &HapticData::Priority);
+  }
+};
+
+struct HapticSpawnData {
+  std::vector<HapticData> m_HapticDatas;
+
+  // The stored vibration switch "IsVibrationOn".
+  bool IsWork() const;
+  void SetIsWork(bool on) const;
+
+  // The first record of that event, or null.
+  const HapticData* GetHapticData(eHapticEvent event) const {
+    return GameConstants::FindByType(m_HapticDatas, &HapticData::Event, event);
+  }
+
+  friend void DescribeRecord(Engine::RecordSchema<HapticSpawnData>& r) {
+    r.Field("m_HapticDatas", &HapticSpawnData::m_HapticDatas);
+  }
+};
+
+}  // namespace ZR::Game::Data
+
+template <>
+struct Engine::EnumNames<ZR::Game::Data::eHapticEvent> {
+  using E = ZR::Game::Data::eHapticEvent;
+  static constexpr Engine::EnumName<E> Names[] = {{E::CorrectGesture, "CorrectGesture"},
+                                                  {E::InCorrectGesture, "InCorrectGesture"},
+                                                  {E::LevelWin, "LevelWin"},
+                                                  {E::LevelFail, "LevelFail"},
+                                                  {E::TimerGoSimple, "TimerGoSimple"},
+                                                  {E::TimeGoLast, "TimeGoLast"}};
+};
+
+template <>
+struct Engine::EnumNames<ZR::Game::Data::eHapticTypes> {
+  using E = ZR::Game::Data::eHapticTypes;
+  static constexpr Engine::EnumName<E> Names[] = {
+      {E::Selection, "Selection"},     {E::Success, "Success"},
+      {E::Warning, "Warning"},         {E::Failure, "Failure"},
+      {E::LightImpact, "LightImpact"}, {E::MediumImpact, "MediumImpact"},
+      {E::HeavyImpact, "HeavyImpact"}};
+};

@@ -1,0 +1,19 @@
+// The pistol duel's settings: lives (and signs) per duellist, and the pause before the outcome.
+#pragma once
+
+#include "engine/assets/RecordSchema.h"
+#include "game/core/RangeIntValue.h"
+
+namespace ZR::Game::Data {
+
+struct MiniGamePistolDuelData {
+  RangeIntValue LiveCount;
+  float DelayToCheckGameOver = 0.0f;
+
+  friend void DescribeRecord(Engine::RecordSchema<MiniGamePistolDuelData>& r) {
+    r.Field("LiveCount", &MiniGamePistolDuelData::LiveCount);
+    r.Field("DelayToCheckGameOver", &MiniGamePistolDuelData::DelayToCheckGameOver);
+  }
+};
+
+}  // namespace ZR::Game::Data

@@ -1,0 +1,21 @@
+// The running race's settings: stones per track, the range of runners, the track spacing.
+#pragma once
+
+#include "engine/assets/RecordSchema.h"
+#include "game/core/RangeIntValue.h"
+
+namespace ZR::Game::Data {
+
+struct MiniGameRunningData {
+  RangeIntValue StepCount;
+  RangeIntValue m_PlayerCount;
+  float RoadDeltaPosition = 2.25f;
+
+  friend void DescribeRecord(Engine::RecordSchema<MiniGameRunningData>& r) {
+    r.Field("StepCount", &MiniGameRunningData::StepCount);
+    r.Field("m_PlayerCount", &MiniGameRunningData::m_PlayerCount);
+    r.Field("RoadDeltaPosition", &MiniGameRunningData::RoadDeltaPosition);
+  }
+};
+
+}  // namespace ZR::Game::Data

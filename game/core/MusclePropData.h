@@ -1,0 +1,79 @@
+// One muscle profile of the active-ragdoll puppet, applied to a skin when its character enters a
+// situation: default pin weight, muscle weight and damper, with overrides per muscle group.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/assets/EnumNames.h"
+#include "engine/assets/RecordSchema.h"
+#include "engine/physics/Puppet.h"
+#include "game/core/GameConstants.h"
+
+namespace ZR::Game::Data {
+
+// The puppet's muscle groups, as the ragdoll kit names them.
+using eMuscleGroup = Engine::MuscleGroup;
+
+struct MuscleData {
+  eMuscleGroup Group = eMuscleGroup::Hips;
+  float PinWeight = 1.0f;
+  float MuscleWeight = 1.0f;
+  float MuscleDamper = 0.0f;
+
+  friend void DescribeRecord(Engine::RecordSchema<MuscleData>& r) {
+    r.Field("Group", &MuscleData::Group);
+    r.Field("PinWeight", &MuscleData::PinWeight);
+    r.Field("MuscleWeight", &MuscleData::MuscleWeight);
+    r.Field("MuscleDamper", &MuscleData::MuscleDamper);
+  }
+};
+
+struct MusclePropData {
+  GameConstants::eMusclePropType MuscleType = GameConstants::eMusclePropType::Lobby;
+  // Seconds the change to this profile takes; 0 or less applies it at once.
+  float Time = 0.0f;
+  float m_PinWeightDefault = 1.0f;
+  float m_MuscleWeightDefault = 1.0f;
+  float m_MuscleDamperDefault = 0.0f;
+  std::vector<MuscleData> m_MuscleDatas;
+
+  // The first override of that group, else the profile's default.
+  float GetPinWeight(eMuscleGroup group) const {
+    const MuscleData* d = Find(group);
+    return d ? d->PinWeight : m_PinWeightDefault;
+  }
+  float GetMuscleWeight(eMuscleGroup group) const {
+    const MuscleData* d = Find(group);
+    return d ? d->MuscleWeight : m_MuscleWeightDefault;
+  }
+  float GetMuscleDamper(eMuscleGroup group) const {
+    const MuscleData* d = Find(group);
+    return d ? d->MuscleDamper : m_MuscleDamperDefault;
+  }
+
+  friend void DescribeRecord(Engine::RecordSchema<MusclePropData>& r) {
+    r.Field("MuscleType", &MusclePropData::MuscleType);
+    r.Field("Time", &MusclePropData::Time);
+    r.Field("m_PinWeightDefault", &MusclePropData::m_PinWeightDefault);
+    r.Field("m_MuscleWeightDefault", &MusclePropData::m_MuscleWeightDefault);
+    r.Field("m_MuscleDamperDefault", &MusclePropData::m_MuscleDamperDefault);
+    r.Field("m_MuscleDatas", &MusclePropData::m_MuscleDatas);
+  }
+
+ private:
+  const MuscleData* Find(eMuscleGroup group) const {
+    return GameConstants::FindByType(m_MuscleDatas, &MuscleData::Group, group);
+  }
+};
+
+}  // namespace ZR::Game::Data
+
+template <>
+struct Engine::EnumNames<Engine::MuscleGroup> {
+  using E = Engine::MuscleGroup;
+  static constexpr Engine::EnumName<E> Names[] = {
+      {E::Hips, "Hips"}, {E::Spine, "Spine"}, {E::Head, "Head"},
+      {E::Arm, "Arm"},   {E::Hand, "Hand"},   {E::Leg, "Leg"},
+      {E::Foot, "Foot"}, {E::Tail, "Tail"},   {E::Prop, "Prop"}};
+};

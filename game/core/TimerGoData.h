@@ -1,0 +1,69 @@
+// The start countdown: the pop-in of every step, the steps' captions and colours, and the extra
+// banner before the final round.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/RecordSchema.h"
+#include "engine/math/Color.h"
+#include "engine/tween/Ease.h"
+#include "game/core/EaseNames.h"
+
+namespace ZR::Game::Data {
+
+struct TimerGoData {
+  using Ease = Engine::Tweening::Ease;
+
+  struct AnimationData {
+    float scaleStart = 0.0f;
+    float time = 0.0f;
+    Ease ease = Ease::OutQuad;
+    float DelayAfter = 0.25f;
+
+    friend void DescribeRecord(Engine::RecordSchema<AnimationData>& r) {
+      r.Field("scaleStart", &AnimationData::scaleStart);
+      r.Field("time", &AnimationData::time);
+      r.Field("ease", &AnimationData::ease);
+      r.Field("DelayAfter", &AnimationData::DelayAfter);
+    }
+  };
+
+  struct StepData {
+    std::string text;
+    Engine::Color color = Engine::Color::white();
+
+    friend void DescribeRecord(Engine::RecordSchema<StepData>& r) {
+      r.Field("text", &StepData::text);
+      r.Field("color", &StepData::color);
+    }
+  };
+
+  struct FinalRoundData {
+    float ScaleStart = 0.0f;
+    float ScaleFinish = 1.0f;
+    Engine::Tweening::Ease Ease = Engine::Tweening::Ease::OutQuad;
+    float Time = 0.0f;
+    float DelayAfter = 0.0f;
+
+    friend void DescribeRecord(Engine::RecordSchema<FinalRoundData>& r) {
+      r.Field("ScaleStart", &FinalRoundData::ScaleStart);
+      r.Field("ScaleFinish", &FinalRoundData::ScaleFinish);
+      r.Field("Ease", &FinalRoundData::Ease);
+      r.Field("Time", &FinalRoundData::Time);
+      r.Field("DelayAfter", &FinalRoundData::DelayAfter);
+    }
+  };
+
+  AnimationData animationData;
+  std::vector<StepData> stepDatas;
+  FinalRoundData FinalRound;
+
+  friend void DescribeRecord(Engine::RecordSchema<TimerGoData>& r) {
+    r.Field("animationData", &TimerGoData::animationData);
+    r.Field("stepDatas", &TimerGoData::stepDatas);
+    r.Field("FinalRound", &TimerGoData::FinalRound);
+  }
+};
+
+}  // namespace ZR::Game::Data

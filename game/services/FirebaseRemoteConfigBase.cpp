@@ -1,0 +1,127 @@
+// Collecting the remote values' defaults, the flush of a changed value set, and the local
+// stand-in for the remote service.
+#include "game/services/FirebaseRemoteConfigBase.h"
+
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <system_error>
+#include <type_traits>
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/Json.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+
+namespace ZandrelSDKSlim {
+namespace {
+
+// The whole file as text; throws Engine::AssetError when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw Engine::AssetError(path.string(), "", "the file cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+void FirebaseRemoteConfigBase::SetDefaults() {
+  ForEachValue([this](auto& value) {
+    const RemoteValue current = value.Value();
+    for (auto& [key, stored] : ConfigDefaults) {
+      if (key == value.Key) {
+        stored = current;
+        return;
+      }
+    }
+    ConfigDefaults.emplace_back(value.Key, current);
+  });
+}
+
+void FirebaseRemoteConfigBase::OnCreated() {
+  SetDefaults();
+  if (Engine::PlayerPrefs::GetString(k_FlushDeviceConfig, "-1") == FlushDeviceConfig) return;
+  Engine::PlayerPrefs::SetString(k_FlushDeviceConfig, FlushDeviceConfig);
+  for (const auto& [key, value] : ConfigDefaults) Engine::PlayerPrefs::DeleteKey(key);
+  ConfigDefaults.clear();
+  SetDefaults();
+}
+
+std::filesystem::path FirebaseRemoteConfigBase::LocalValuesPath() {
+  if (s_LocalValuesPath) return *s_LocalValuesPath;
+  const std::string folder = Engine::Application::persistentDataPath();
+  if (folder.empty()) return {};
+  return std::filesystem::path(folder) / k_LocalValuesFile;
+}
+
+bool FirebaseRemoteConfigBase::HasLocalValues() const {
+  const std::filesystem::path path = LocalValuesPath();
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+void FirebaseRemoteConfigBase::Fetch(FirebaseRemoteConfigUpdatedEvent i_CompletionHandler) {
+  if (!HasLocalValues()) return;
+  const std::filesystem::path path = LocalValuesPath();
+  Engine::Json values;
+  try {
+    values = Engine::ParseJson(ReadFile(path), path.string());
+  } catch (const Engine::AssetError& error) {
+    // A broken designer file is reported and ignored: the stored values stay in force.
+    Engine::Log::Warning(std::string("remote values not read: ") + error.what());
+    return;
+  }
+  ApplyValues(values, path.string());
+  if (i_CompletionHandler) i_CompletionHandler(true);
+}
+
+int FirebaseRemoteConfigBase::ApplyValues(const Engine::Json& values, const std::string& source) {
+  if (!values.is_object()) {
+    Engine::Log::Warning(source + ": $: expected an object of remote key -> value; nothing stored");
+    return 0;
+  }
+  int stored = 0;
+  for (const auto& [key, json] : values.items()) {
+    bool known = false;
+    ForEachValue([&](auto& value) {
+      using T = std::decay_t<decltype(value.DefaultValue())>;
+      if (known || value.Key != key) return;
+      known = true;
+      if constexpr (std::is_same_v<T, std::string>) {
+        if (json.is_string()) {
+          value.SetValue(json.template get<std::string>());
+          ++stored;
+          return;
+        }
+      } else if constexpr (std::is_same_v<T, bool>) {
+        if (json.is_boolean()) {
+          value.SetValue(json.template get<bool>());
+          ++stored;
+          return;
+        }
+      } else if constexpr (std::is_same_v<T, int>) {
+        if (json.is_number_integer() &&
+            json.template get<int64_t>() >= std::numeric_limits<int>::min() &&
+            json.template get<int64_t>() <= std::numeric_limits<int>::max()) {
+          value.SetValue(static_cast<int>(json.template get<int64_t>()));
+          ++stored;
+          return;
+        }
+      } else {
+        if (json.is_number()) {
+          value.SetValue(json.template get<float>());
+          ++stored;
+          return;
+        }
+      }
+      Engine::Log::Warning(source + ": $." + key + ": wrong type " + json.dump() +
+                           "; the value in force is kept");
+    });
+    if (!known) Engine::Log::Warning(source + ": $." + key + ": no remote value has this key");
+  }
+  return stored;
+}
+
+}  // namespace ZandrelSDKSlim
