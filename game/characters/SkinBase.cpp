@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/core/GameConfig.h"
 
 namespace ZR::Game::Characters {
 
@@ -58,6 +59,22 @@ void SkinBase::ApplyMuscleTargets(const std::vector<MuscleTarget>& i_Targets, fl
   for (size_t i = 0; i < i_Targets.size(); ++i) {
     m_MuscleAnimationDatas.Set(*puppet, static_cast<int>(i), i_Targets[i], i_Time, tweens);
   }
+}
+
+void SkinBase::SetMuscleData(const Data::MusclePropData* i_Profile) {
+  if (i_Profile == nullptr) return;
+  SetMuscleTargets(
+      [i_Profile](Engine::MuscleGroup group) {
+        return MuscleTarget{i_Profile->GetPinWeight(group), i_Profile->GetMuscleWeight(group),
+                            i_Profile->GetMuscleDamper(group)};
+      },
+      i_Profile->Time);
+}
+
+void SkinBase::SetMuscleData(Data::GameConstants::eMusclePropType i_Type) {
+  const Data::GameConfig* config = Data::GameConfig::Instance();
+  if (config == nullptr) return;
+  SetMuscleData(config->Characters.CharacterBase.GetMuscleProp(i_Type));
 }
 
 void SkinBase::StartTrailEffect() {

@@ -18,8 +18,11 @@
 #include "game/characters/AnimatorEventSender.h"
 #include "game/characters/AnimatorIK.h"
 #include "game/characters/AnimatorWeightSetter.h"
+#include "game/characters/CharacterFoot.h"
 #include "game/characters/CharacterPart.h"
 #include "game/characters/MuscleAnimationDatas.h"
+#include "game/core/GameConstants.h"
+#include "game/core/MusclePropData.h"
 
 namespace ZR::Game::Characters {
 
@@ -52,6 +55,11 @@ class SkinBase : public Engine::Component {
   // Where a gun is held: the mount's node, or the skin's own node without one.
   Engine::Transform& PistolDuelRight() const;
   Engine::Transform& PistolDuelLeft() const;
+  CharacterFoot* GetFoot(eFootType i_Foot) const {
+    return i_Foot == eFootType::Left ? m_LeftFoot.Get() : m_RightFoot.Get();
+  }
+  CharacterFoot* LeftFoot() const { return m_LeftFoot.Get(); }
+  CharacterFoot* RightFoot() const { return m_RightFoot.Get(); }
   CharacterPart* LeftFist() const { return m_LeftFist.Get(); }
   CharacterPart* RightFist() const { return m_RightFist.Get(); }
   CharacterPart* LeftElbow() const { return m_LeftElbow.Get(); }
@@ -66,6 +74,11 @@ class SkinBase : public Engine::Component {
   // `i_Time` (at once when not above 0); the running change of each muscle is stopped first.
   template <class TargetOf>
   void SetMuscleTargets(TargetOf&& i_TargetOf, float i_Time);
+  // A muscle profile: each muscle takes its group's values over the profile's time. Nothing
+  // happens for a missing profile.
+  void SetMuscleData(const Data::MusclePropData* i_Profile);
+  // The configured profile for that situation (the first of that type), if there is one.
+  void SetMuscleData(Data::GameConstants::eMusclePropType i_Type);
 
   void StartTrailEffect();
   void StopTrailEffect();
@@ -81,6 +94,10 @@ class SkinBase : public Engine::Component {
   void SetPistolDuelMounts(Engine::Transform* i_Right, Engine::Transform* i_Left) {
     m_PistolDuelRight = i_Right;
     m_PistolDuelLeft = i_Left;
+  }
+  void SetFeet(CharacterFoot* i_Left, CharacterFoot* i_Right) {
+    m_LeftFoot = i_Left;
+    m_RightFoot = i_Right;
   }
   void SetParts(CharacterPart* i_LeftFist, CharacterPart* i_RightFist, CharacterPart* i_LeftElbow,
                 CharacterPart* i_RightElbow);
@@ -102,6 +119,8 @@ class SkinBase : public Engine::Component {
   Engine::Ref<Engine::Transform> m_AnimatorRootPosition;
   Engine::Ref<Engine::Transform> m_PistolDuelRight;
   Engine::Ref<Engine::Transform> m_PistolDuelLeft;
+  Engine::Ref<CharacterFoot> m_LeftFoot;
+  Engine::Ref<CharacterFoot> m_RightFoot;
   Engine::Ref<CharacterPart> m_LeftFist;
   Engine::Ref<CharacterPart> m_RightFist;
   Engine::Ref<CharacterPart> m_LeftElbow;

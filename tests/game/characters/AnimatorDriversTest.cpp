@@ -73,13 +73,15 @@ const Ramp kRamps[] = {
 class RampTest : public CharacterTests::CharacterWorldTest,
                  public ::testing::WithParamInterface<Ramp> {
  protected:
-  RampTest() : body(world->CreateGameObject("body")) {
-    GetParam().add(body);
+  void SetUp() override {
+    CharacterWorldTest::SetUp();
+    body = &world().CreateGameObject("body");
+    GetParam().add(*body);
     RunFrames(1);
   }
-  void Set(float v, float t) { GetParam().set(body, v, t); }
-  float Read() { return GetParam().read(body); }
-  Engine::GameObject& body;
+  void Set(float v, float t) { GetParam().set(*body, v, t); }
+  float Read() { return GetParam().read(*body); }
+  Engine::GameObject* body = nullptr;
 };
 
 TEST_P(RampTest, MovesLinearlyOneFrameAtATimeAndLandsExactly) {
@@ -102,7 +104,7 @@ TEST_P(RampTest, WithNoTimeTheValueIsSetOnTheFirstStep) {
 }
 
 TEST_P(RampTest, OnAnInactiveBodyTheValueIsSetAtOnce) {
-  body.SetActive(false);
+  body->SetActive(false);
   Set(0.6f, 5.0f);
   EXPECT_FLOAT_EQ(Read(), 0.6f);
 }
@@ -118,7 +120,7 @@ TEST_P(RampTest, ANewChangeReplacesTheRunningOneAndStopKeepsTheValue) {
   Set(1.0f, 1.0f);
   RunFrames(2);
   const float held = Read();
-  GetParam().stop(body);
+  GetParam().stop(*body);
   RunFrames(5);
   EXPECT_EQ(Read(), held);
 }
@@ -127,16 +129,17 @@ INSTANTIATE_TEST_SUITE_P(Setters, RampTest, ::testing::ValuesIn(kRamps));
 
 class AnimatorIKTest : public CharacterTests::CharacterWorldTest {
  protected:
-  AnimatorIKTest() : body(world->CreateGameObject("body")) {
+  void SetUp() override {
+    CharacterWorldTest::SetUp();
+    Engine::GameObject& body = world().CreateGameObject("body");
     animator = &body.AddComponent<Engine::Animator>();
     animator->SetController(CharacterTests::CharacterController());
     ik = &body.AddComponent<AnimatorIK>();
-    hook = &world->CreateGameObject("hook").transform();
+    hook = &world().CreateGameObject("hook").transform();
     hook->SetPosition({1.0f, 2.0f, 3.0f});
     hook->SetEulerAngles({0.0f, 90.0f, 0.0f});
     RunFrames(1);
   }
-  Engine::GameObject& body;
   Engine::Animator* animator = nullptr;
   AnimatorIK* ik = nullptr;
   Engine::Transform* hook = nullptr;
@@ -168,7 +171,7 @@ TEST_F(AnimatorIKTest, AGoalBlendsInToItsNodeAndOutAgain) {
   EXPECT_EQ(animator->GetIKPositionWeight(AvatarIKGoal::LeftHand), 0.0f);
 
   // Enabling again with another node moves the same entries to it.
-  Engine::Transform& other = world->CreateGameObject("other").transform();
+  Engine::Transform& other = world().CreateGameObject("other").transform();
   other.SetPosition({-1.0f, 0.0f, 0.0f});
   ik->EnableIK(0, AvatarIKGoal::RightHand, &other, 0.1f, Engine::Tweening::Ease::Linear);
   EXPECT_EQ(ik->IKDatas().size(), 2u);
@@ -204,7 +207,7 @@ TEST_F(AnimatorIKTest, HintEntriesSetTheHintAndEntriesOfOtherLayersWaitForTheirP
   EXPECT_EQ(animator->GetIKPositionWeight(AvatarIKGoal::LeftFoot), 1.0f);
 
   // A node that went away leaves its limb alone instead of reaching for nothing.
-  world->Destroy(&hook->gameObject());
+  world().Destroy(&hook->gameObject());
   RunFrames(1);
   animator->SetIKHintPositionWeight(Engine::AvatarIKHint::RightElbow, 0.0f);
   RunFrames(1);
@@ -214,7 +217,7 @@ TEST_F(AnimatorIKTest, HintEntriesSetTheHintAndEntriesOfOtherLayersWaitForTheirP
 class EventSenderTest : public CharacterTests::CharacterWorldTest {};
 
 TEST_F(EventSenderTest, ForwardsTheShotEventByName) {
-  Engine::GameObject& body = world->CreateGameObject("body");
+  Engine::GameObject& body = world().CreateGameObject("body");
   auto& animator = body.AddComponent<Engine::Animator>();
   animator.SetController(CharacterTests::CharacterController());
   auto& sender = body.AddComponent<AnimatorEventSender>();

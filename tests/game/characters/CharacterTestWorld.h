@@ -1,6 +1,6 @@
-// What the character tests share: a fresh world in 0.1 s frames with no listeners left from an
-// earlier test, the characters' animator controller, and a small puppet with one muscle per
-// requested group.
+// What the character tests share: the game fixture (fresh statics, the shipped assets mounted)
+// with its world in 0.1 s frames, the characters' animator controller, and a small puppet with
+// one muscle per requested group.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,16 +11,13 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerLoader.h"
-#include "engine/core/EventRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Puppet.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "tests/game/support/GameTestFixture.h"
 
 namespace CharacterTests {
 
@@ -30,34 +27,23 @@ inline std::shared_ptr<const Engine::AnimatorController> CharacterController() {
   return controller;
 }
 
-class CharacterWorldTest : public ::testing::Test {
+class CharacterWorldTest : public GameTests::GameTestFixture {
  protected:
-  CharacterWorldTest() {
-    Engine::EventRegistry::ClearAllForTests();
-    Engine::Log::ResetForTests();
-    Engine::Random::InitState(0);
-    Engine::Time::ResetForTests();
-    world = std::make_unique<Engine::World>();
-    world->SetTargetFrameRate(10);  // 0.1 s frames keep the arithmetic readable
+  void SetUp() override {
+    GameTestFixture::SetUp();
+    world().SetTargetFrameRate(10);  // 0.1 s frames keep the arithmetic readable
   }
-  ~CharacterWorldTest() override {
-    world.reset();
-    Engine::EventRegistry::ClearAllForTests();
-    Engine::Time::ResetForTests();
-  }
-
-  void RunFrames(int frames) { world->RunFrames(frames); }
 
   // A puppet on `parent` (or its own root) with one small body per group, hanging from the first.
   Engine::Puppet& MakePuppet(const std::vector<Engine::MuscleGroup>& groups,
                              Engine::GameObject* parent = nullptr) {
-    Engine::GameObject& go = world->CreateGameObject("puppet", parent);
+    Engine::GameObject& go = world().CreateGameObject("puppet", parent);
     Engine::Puppet& puppet = go.AddComponent<Engine::Puppet>();
     for (size_t i = 0; i < groups.size(); ++i) {
       const Engine::Vector3 at{0.0f, 1.0f + 0.3f * static_cast<float>(i), 0.0f};
-      Engine::GameObject& target = world->CreateGameObject("target" + std::to_string(i), &go);
+      Engine::GameObject& target = world().CreateGameObject("target" + std::to_string(i), &go);
       target.transform().SetPosition(at);
-      Engine::GameObject& body = world->CreateGameObject("body" + std::to_string(i), &go);
+      Engine::GameObject& body = world().CreateGameObject("body" + std::to_string(i), &go);
       body.transform().SetPosition(at);
       body.AddComponent<Engine::SphereCollider>().SetRadius(0.1f);
       auto& rigidbody = body.AddComponent<Engine::Rigidbody>();
@@ -65,8 +51,6 @@ class CharacterWorldTest : public ::testing::Test {
     }
     return puppet;
   }
-
-  std::unique_ptr<Engine::World> world;
 };
 
 }  // namespace CharacterTests

@@ -14,23 +14,25 @@ using ZR::Game::Characters::MuscleTarget;
 
 class MuscleAnimationTest : public CharacterTests::CharacterWorldTest {
  protected:
-  MuscleAnimationTest()
-      : puppet(MakePuppet({MuscleGroup::Hips, MuscleGroup::Arm, MuscleGroup::Arm})) {}
+  void SetUp() override {
+    CharacterWorldTest::SetUp();
+    puppet = &MakePuppet({MuscleGroup::Hips, MuscleGroup::Arm, MuscleGroup::Arm});
+  }
 
   // Hips go limp, arms stay strong.
   static MuscleTarget ByGroup(MuscleGroup group) {
     return group == MuscleGroup::Hips ? MuscleTarget{0.0f, 0.2f, 0.5f}
                                       : MuscleTarget{0.6f, 1.0f, 0.1f};
   }
-  Engine::Tweening::TweenManager& tweens() { return Engine::Tweening::TweenSystem::Of(*world); }
-  const Engine::MuscleProps& props(int i) { return puppet.GetMuscle(i).props; }
+  Engine::Tweening::TweenManager& tweens() { return Engine::Tweening::TweenSystem::Of(world()); }
+  const Engine::MuscleProps& props(int i) { return puppet->GetMuscle(i).props; }
 
-  Engine::Puppet& puppet;
+  Engine::Puppet* puppet = nullptr;
   MuscleAnimationDatas datas;
 };
 
 TEST_F(MuscleAnimationTest, WithoutTimeEveryMuscleTakesItsGroupsValuesAtOnce) {
-  datas.SetAll(puppet, ByGroup, 0.0f, tweens());
+  datas.SetAll(*puppet, ByGroup, 0.0f, tweens());
   EXPECT_EQ(props(0).pinWeight, 0.0f);
   EXPECT_EQ(props(0).muscleWeight, 0.2f);
   EXPECT_EQ(props(0).muscleDamper, 0.5f);
@@ -43,7 +45,7 @@ TEST_F(MuscleAnimationTest, WithoutTimeEveryMuscleTakesItsGroupsValuesAtOnce) {
 }
 
 TEST_F(MuscleAnimationTest, WithATimeEachValueTravelsFromWhereItIsAndArrivesOnTime) {
-  datas.SetAll(puppet, ByGroup, 1.0f, tweens());
+  datas.SetAll(*puppet, ByGroup, 1.0f, tweens());
   EXPECT_EQ(props(0).pinWeight, 1.0f) << "nothing moves before the first frame";
   RunFrames(5);
   EXPECT_GT(props(0).pinWeight, 0.0f);
@@ -59,9 +61,9 @@ TEST_F(MuscleAnimationTest, WithATimeEachValueTravelsFromWhereItIsAndArrivesOnTi
 }
 
 TEST_F(MuscleAnimationTest, ANewChangeOfAMuscleStopsTheRunningOne) {
-  datas.SetAll(puppet, ByGroup, 2.0f, tweens());
+  datas.SetAll(*puppet, ByGroup, 2.0f, tweens());
   RunFrames(3);
-  datas.Set(puppet, 0, {0.9f, 0.9f, 0.9f}, 0.0f, tweens());
+  datas.Set(*puppet, 0, {0.9f, 0.9f, 0.9f}, 0.0f, tweens());
   RunFrames(30);
   EXPECT_EQ(props(0).pinWeight, 0.9f) << "the slow change would have brought it to 0";
   EXPECT_EQ(props(0).muscleDamper, 0.9f);
@@ -70,7 +72,7 @@ TEST_F(MuscleAnimationTest, ANewChangeOfAMuscleStopsTheRunningOne) {
 }
 
 TEST_F(MuscleAnimationTest, ClearLeavesEveryMuscleWhereItIs) {
-  datas.SetAll(puppet, ByGroup, 1.0f, tweens());
+  datas.SetAll(*puppet, ByGroup, 1.0f, tweens());
   RunFrames(4);
   const float pin = props(0).pinWeight;
   datas.Clear();
@@ -80,9 +82,9 @@ TEST_F(MuscleAnimationTest, ClearLeavesEveryMuscleWhereItIs) {
 }
 
 TEST_F(MuscleAnimationTest, APuppetDestroyedMidChangeEndsItQuietly) {
-  datas.SetAll(puppet, ByGroup, 1.0f, tweens());
+  datas.SetAll(*puppet, ByGroup, 1.0f, tweens());
   RunFrames(2);
-  world->Destroy(&puppet.gameObject());
+  world().Destroy(&puppet->gameObject());
   RunFrames(20);
   EXPECT_EQ(tweens().ActiveCount(), 0);
   datas.Clear();

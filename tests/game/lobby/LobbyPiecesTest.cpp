@@ -24,7 +24,7 @@ class LobbyPiecesTest : public CharacterTests::CharacterWorldTest {};
 TEST_F(LobbyPiecesTest, TheBoxBlendsLinearlyToItsColourOnItsOwnMaterial) {
   auto shared = std::make_shared<Engine::Material>("Podium");
   shared->SetColor(Color::white());
-  Engine::GameObject& go = world->CreateGameObject("box");
+  Engine::GameObject& go = world().CreateGameObject("box");
   auto& renderer = go.AddComponent<Engine::MeshRenderer>();
   renderer.SetSharedMaterial(shared);
   auto& box = go.AddComponent<PodiumBox>();
@@ -42,11 +42,11 @@ TEST_F(LobbyPiecesTest, TheBoxBlendsLinearlyToItsColourOnItsOwnMaterial) {
 }
 
 TEST_F(LobbyPiecesTest, TheBackgroundIsAsTallAsTheViewAtItsDistance) {
-  Engine::GameObject& cameraObject = world->CreateGameObject("camera");
+  Engine::GameObject& cameraObject = world().CreateGameObject("camera");
   auto& camera = cameraObject.AddComponent<Engine::Camera>();
   camera.SetMainCamera(true);
   camera.SetFieldOfView(60.0f);
-  Engine::GameObject& quad = world->CreateGameObject("background", &cameraObject);
+  Engine::GameObject& quad = world().CreateGameObject("background", &cameraObject);
   quad.transform().SetLocalPosition({0.0f, 0.0f, 50.0f});
   quad.transform().SetLocalScale({80.0f, 1.0f, 3.0f});
   quad.AddComponent<TexureBackground>();
