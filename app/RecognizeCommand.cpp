@@ -14,6 +14,8 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
+#include "game/core/ConfigAssets.h"
+#include "game/core/GameConfig.h"
 #include "game/gestures/GestureJudge.h"
 #include "game/gestures/GestureTemplatesAsset.h"
 #include "game/gestures/GestureType.h"
@@ -72,12 +74,10 @@ GestureRecognizer::GestureData ReadStroke(const Json& row) {
   return stroke;
 }
 
-std::vector<GestureType::eType> ReadTypes(const Json& row, const GestureJudge& judge) {
+std::vector<GestureType::eType> ReadTypes(const Json& row,
+                                          const std::vector<GestureType::eType>& defaults) {
+  if (!row.contains("types")) return defaults;
   std::vector<GestureType::eType> types;
-  if (!row.contains("types")) {
-    for (const GestureJudge::Entry& e : judge.Gestures()) types.push_back(e.Type);
-    return types;
-  }
   const Json& list = row["types"];
   if (!list.is_array()) throw LineError{"\"types\" must be an array of gesture type names"};
   for (const Json& t : list) {
@@ -95,12 +95,23 @@ double Rounded(float score) { return std::round(static_cast<double>(score) * 100
 int RunRecognize(const RecognizeOptions& options, std::istream& in, std::ostream& out,
                  std::ostream& err) {
   std::vector<GestureJudge::Entry> entries;
+  std::vector<GestureType::eType> defaults;
   try {
     const Engine::Assets assets(options.assetsRoot);
     entries = ZR::Game::Data::GestureTemplatesAsset::Load(assets).ToEntries();
+    if (options.level) {
+      // The level table is validated with the rest of the configuration.
+      ZR::Game::Data::ConfigAssets::LoadAll(assets);
+      auto* entry = ZR::Game::Data::GameConfig::Instance()->Levels.m_LevelGesturesData.EntryFor(
+          *options.level);
+      if (entry) defaults = entry->m_Gestures;
+    }
   } catch (const Engine::AssetError& e) {
     err << "glyph-gauntlet: " << e.what() << "\n";
     return 2;
+  }
+  if (!options.level) {
+    for (const GestureJudge::Entry& e : entries) defaults.push_back(e.Type);
   }
   const GestureJudge judge(std::move(entries));
   GestureRecognizer::Recognizer recognizer;
@@ -113,7 +124,7 @@ int RunRecognize(const RecognizeOptions& options, std::istream& in, std::ostream
       const Json row = Json::parse(text);
       if (!row.is_object()) throw LineError{"a line must be a JSON object"};
       const GestureRecognizer::GestureData stroke = ReadStroke(row);
-      const std::vector<GestureType::eType> types = ReadTypes(row, judge);
+      const std::vector<GestureType::eType> types = ReadTypes(row, defaults);
       const auto start = std::chrono::steady_clock::now();
       const GestureJudge::Verdict verdict = judge.Judge(recognizer, stroke, types);
       const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(

@@ -4,11 +4,15 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 
 namespace GlyphGauntlet {
 
 struct RecognizeOptions {
   std::filesystem::path assetsRoot;
+  // When set, a line without "types" is judged against the gestures the game may ask at this
+  // player level (the configuration's level table) instead of every catalogue type.
+  std::optional<int> level;
 };
 
 // Returns the process exit code: 0 when the input was read to its end (bad lines get an error

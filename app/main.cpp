@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/RecognizeCommand.h"
 #include "engine/assets/AssetError.h"
@@ -30,6 +31,9 @@ int main(int argc, char** argv) {
       "recognize", "judge strokes (JSON Lines from FILE or - for standard input) as the game does");
   std::string input = "-";
   recognize->add_option("input", input, "JSON Lines file, or - for standard input")->required();
+  std::optional<int> level;
+  recognize->add_option("--level", level,
+                        "judge lines without \"types\" against what the game asks at this level");
 
   try {
     app.parse(argc, argv);
@@ -48,7 +52,7 @@ int main(int argc, char** argv) {
   }
 
   if (*recognize) {
-    GlyphGauntlet::RecognizeOptions options{root};
+    GlyphGauntlet::RecognizeOptions options{root, level};
     if (input == "-") return GlyphGauntlet::RunRecognize(options, std::cin, std::cout, std::cerr);
     std::ifstream file(input);
     if (!file) {

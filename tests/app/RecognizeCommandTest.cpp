@@ -15,7 +15,7 @@ namespace {
 std::vector<nlohmann::json> Recognize(const std::string& input, int* code = nullptr) {
   std::istringstream in(input);
   std::ostringstream out, err;
-  const int rc = GlyphGauntlet::RunRecognize({GG_SOURCE_DIR "/assets"}, in, out, err);
+  const int rc = GlyphGauntlet::RunRecognize({GG_SOURCE_DIR "/assets", std::nullopt}, in, out, err);
   if (code) *code = rc;
   std::vector<nlohmann::json> lines;
   std::istringstream answers(out.str());
@@ -76,8 +76,23 @@ TEST(RecognizeCommandTest, BadLinesGetAnErrorAndTheRunGoesOn) {
 TEST(RecognizeCommandTest, MissingTemplatesEndWithCodeTwo) {
   std::istringstream in("{}\n");
   std::ostringstream out, err;
-  EXPECT_EQ(GlyphGauntlet::RunRecognize({"/nonexistent"}, in, out, err), 2);
+  EXPECT_EQ(GlyphGauntlet::RunRecognize({"/nonexistent", std::nullopt}, in, out, err), 2);
   EXPECT_NE(err.str().find("gestures/templates.json"), std::string::npos) << err.str();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RecognizeCommandTest, LevelLimitsTheDefaultTypesToWhatTheLevelAsks) {
+  // Level 1 asks only for lines: a circle is then judged against line templates alone.
+  std::istringstream in("{\"points\":" + Circle(64, 150) + "}\n");
+  std::ostringstream out, err;
+  GlyphGauntlet::RecognizeOptions options{GG_SOURCE_DIR "/assets", 1};
+  ASSERT_EQ(GlyphGauntlet::RunRecognize(options, in, out, err), 0) << err.str();
+  const auto answer = nlohmann::json::parse(out.str());
+  EXPECT_EQ(answer["type"], "None");
+  EXPECT_TRUE(answer["template"] == "lineh" || answer["template"] == "linev") << answer.dump();
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+// The tournament's hub.
+#include "game/tournament/GameCycleManager.h"
+
+#include <utility>
+
+#include "game/core/CanvasFade.h"
+#include "game/core/GameManagerBase.h"
+#include "game/tournament/LevelSpawner.h"
+#include "game/tournament/LobbyManager.h"
+#include "game/tournament/MiniGamesManager.h"
+
+namespace ZR::Game::Managers {
+
+GameCycleManager::GameCycleManager()
+    : m_GameCycle(GameCycle::Hooks{[](eGameCycleType i_Type) { UpdateListeners.Raise(i_Type); },
+                                   [this](float i_EndValue, std::function<void()> i_Covered) {
+                                     fade(i_EndValue, std::move(i_Covered));
+                                   },
+                                   [] { LevelSpawner::ClearRoot(); },
+                                   [] {
+                                     if (!MiniGamesManager::IsInstanceNull()) {
+                                       MiniGamesManager::Instance().MiniGamesCharacterFinishRace();
+                                     }
+                                   }}) {}
+
+void GameCycleManager::SetFade(UI::CanvasFade* i_Fade) { m_Fade = i_Fade; }
+
+void GameCycleManager::fade(float i_EndValue, std::function<void()> i_Covered) {
+  UI::CanvasFade* canvasFade = m_Fade.Get();
+  if (canvasFade == nullptr) {
+    if (i_Covered) i_Covered();
+    return;
+  }
+  if (!i_Covered) {
+    canvasFade->Fade(i_EndValue, nullptr);
+    return;
+  }
+  // The fade may outlive this manager; a completion that finds it gone does nothing.
+  Engine::Ref<GameCycleManager> self(this);
+  canvasFade->Fade(i_EndValue, [self, covered = std::move(i_Covered)] {
+    if (self) covered();
+  });
+}
+
+void GameCycleManager::OnEnable() {
+  m_Subscriptions.push_back(LobbyManager::SearchCompletedListeners.Subscribe(
+      [this] { m_GameCycle.OnSearchCompleted(); }));
+  m_Subscriptions.push_back(LobbyManager::QualifiedCompletedListeners.Subscribe(
+      [this](bool i_IsFinal) { m_GameCycle.OnQualifiedCompleted(i_IsFinal); }));
+  m_Subscriptions.push_back(ZandrelSDKSlim::GameManagerBase::OnGameReset.Subscribe(
+      [this] { m_GameCycle.OnGameReset(); }));
+}
+
+void GameCycleManager::OnDisable() { m_Subscriptions.clear(); }
+
+void GameCycleManager::Start() { StartCoroutine(startAfterFrames()); }
+
+Engine::Routine GameCycleManager::startAfterFrames() {
+  // Two frames, so every component of the scene has started and subscribed first.
+  co_await Engine::Frames(2);
+  m_GameCycle.StartLobbyWelcome();
+}
+
+}  // namespace ZR::Game::Managers
