@@ -5,9 +5,14 @@
 
 #include "engine/core/World.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/characters/CharacterBase.h"
 #include "game/core/GameConfig.h"
 
 namespace ZR::Game::Characters {
+
+void SkinBase::Start() { m_Character = gameObject().GetComponentInParent<CharacterBase>(); }
+
+CharacterBase* SkinBase::Character() const { return m_Character.Get(); }
 
 bool SkinBase::IsHaveSkin(const std::string& i_Name) const {
   const std::vector<std::string> names = SkinNames();

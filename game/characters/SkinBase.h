@@ -26,6 +26,8 @@
 
 namespace ZR::Game::Characters {
 
+class CharacterBase;
+
 class SkinBase : public Engine::Component {
  public:
   // The body's colliders (the pistol duel picks the hit part among them).
@@ -55,6 +57,9 @@ class SkinBase : public Engine::Component {
   // Where a gun is held: the mount's node, or the skin's own node without one.
   Engine::Transform& PistolDuelRight() const;
   Engine::Transform& PistolDuelLeft() const;
+  // The character wearing the skin (found among its parents on its first frame); null on a
+  // lobby podium.
+  CharacterBase* Character() const;
   CharacterFoot* GetFoot(eFootType i_Foot) const {
     return i_Foot == eFootType::Left ? m_LeftFoot.Get() : m_RightFoot.Get();
   }
@@ -104,6 +109,8 @@ class SkinBase : public Engine::Component {
 
  protected:
   SkinBase() = default;
+  // Finds the character wearing the skin.
+  void Start() override;
   // Running muscle changes stop with the skin.
   void OnDisable() override;
 
@@ -112,6 +119,7 @@ class SkinBase : public Engine::Component {
   float BlendTimeFor(float i_BlendTime);
   void ApplyMuscleTargets(const std::vector<MuscleTarget>& i_Targets, float i_Time);
 
+  Engine::Ref<CharacterBase> m_Character;
   Engine::Ref<Engine::GameObject> m_TrailEffect;
   Engine::Ref<Engine::Animator> m_Animator;
   Engine::Ref<Animators::AnimatorWeightSetter> m_AnimatorWeightSetter;

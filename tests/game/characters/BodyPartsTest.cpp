@@ -23,13 +23,7 @@ using ZR::Game::Characters::CharacterSignals;
 using ZR::Game::Characters::SkinStartScaleAnimation;
 using eGameCycleType = ZR::Game::Data::GameConstants::eGameCycleType;
 
-class BodyPartsTest : public CharacterTests::CharacterWorldTest {
- protected:
-  void TearDown() override {
-    CharacterSignals::ResetForTests();
-    CharacterWorldTest::TearDown();
-  }
-};
+class BodyPartsTest : public CharacterTests::CharacterWorldTest {};
 
 TEST_F(BodyPartsTest, AFootJumpsInAnArcOntoItsTargetAndANewJumpReplacesTheRunningOne) {
   Engine::GameObject& go = world().CreateGameObject("foot");
@@ -75,7 +69,8 @@ TEST_F(BodyPartsTest, ABodyGrowsInOutsideAMiniGameAndStandsAtFullSizeInOne) {
   RunFrames(3);
   EXPECT_EQ(lobbyBody.transform().localScale(), Vector3::one());
 
-  CharacterSignals::SetCurrentGameCycleSource([] { return eGameCycleType::MiniGame; });
+  EnterMiniGamePhase();
+  ASSERT_EQ(CharacterSignals::CurrentGameCycle(), eGameCycleType::MiniGame);
   Engine::GameObject& raceBody = world().CreateGameObject("race body");
   raceBody.AddComponent<SkinStartScaleAnimation>();
   RunFrames(1);

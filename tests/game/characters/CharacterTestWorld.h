@@ -17,6 +17,9 @@
 #include "engine/physics/Puppet.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/tournament/GameCycleManager.h"
+#include "game/tournament/LobbyManager.h"
+#include "game/tournament/MiniGamesManager.h"
 #include "tests/game/support/GameTestFixture.h"
 
 namespace CharacterTests {
@@ -32,6 +35,39 @@ class CharacterWorldTest : public GameTests::GameTestFixture {
   void SetUp() override {
     GameTestFixture::SetUp();
     world().SetTargetFrameRate(10);  // 0.1 s frames keep the arithmetic readable
+  }
+
+  // The mini-game manager's current mini-game becomes that one (its round set up as a draw
+  // would).
+  static void PlayIn(ZR::Game::Data::GameConstants::eMiniGameType miniGame) {
+    using eMiniGameType = ZR::Game::Data::GameConstants::eMiniGameType;
+    auto& games = ZR::Game::Managers::MiniGamesManager::Instance();
+    switch (miniGame) {
+      case eMiniGameType::Running:
+        games.SetRunning();
+        break;
+      case eMiniGameType::PistolDuel:
+        games.SetPistolDuel();
+        break;
+      case eMiniGameType::MagicDuel:
+        games.SetMagicDuel();
+        break;
+      case eMiniGameType::Climbing:
+        games.SetClimbing();
+        break;
+      case eMiniGameType::BalloonsWar:
+        games.SetBalloonWar();
+        break;
+    }
+  }
+
+  // The game cycle walked from the welcome to the mini-game phase (no fade: at once).
+  static void EnterMiniGamePhase() {
+    auto& cycle = ZR::Game::Managers::GameCycleManager::Instance();
+    cycle.StartLobbyWelcome();
+    cycle.StartLobbySearch();
+    ZR::Game::Managers::LobbyManager::SearchCompletedListeners.Raise();
+    cycle.miniGameSearchCompletedCallback();
   }
 
   // A puppet on `parent` (or its own root) with one small body per group, hanging from the first.
