@@ -71,6 +71,7 @@ TEST_F(LobbyPodiumTest, TheSkinIsCreatedNamedAndSettledBeforeActionsRun) {
   EXPECT_FALSE(podium.WasInit());
   RunFrames(1);
   EXPECT_TRUE(podium.WasInit());
+  EXPECT_EQ(podium.Skin()->Character(), nullptr) << "nobody wears a podium's skin";
   RunFrames(1);
   const int index = AnimatorOf(podium).GetInteger("LobbyIdleIndex");
   EXPECT_TRUE(InState(AnimatorOf(podium), "LobbyIdle" + std::to_string(index)));
