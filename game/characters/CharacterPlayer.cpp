@@ -2,8 +2,19 @@
 #include "game/characters/CharacterPlayer.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/SingletonRegistry.h"
 
 namespace ZR::Game::Characters {
+
+namespace {
+
+// The mirrored count is cleared with the other statics between tests.
+[[maybe_unused]] const bool kCountTracked = [] {
+  ZandrelSDKSlim::SingletonRegistry::Track([] { CharacterPlayer::s_PlayerGestureCount = 0; });
+  return true;
+}();
+
+}  // namespace
 
 Engine::Vector3 CharacterPlayer::CameraFollowPosition() const {
   const SkinBase* skin = Skin();

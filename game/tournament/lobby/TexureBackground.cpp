@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "game/core/GameConfig.h"
+#include "game/tournament/GameCycleManager.h"
 
 namespace ZR::Game::Objects {
 
@@ -19,6 +21,32 @@ std::shared_ptr<const Engine::Texture> TexureBackground::ShownTexture() const {
 void TexureBackground::Show(std::shared_ptr<const Engine::Texture> i_Texture) {
   if (!m_MeshRenderer) return;
   m_MeshRenderer->material()->SetMainTexture(std::move(i_Texture));
+}
+
+void TexureBackground::OnEnable() {
+  m_PhaseSubscription = Managers::GameCycleManager::UpdateListeners.Subscribe(
+      [this](Data::GameConstants::eGameCycleType i_Phase) { gameCycleUpdatedCallback(i_Phase); });
+}
+
+void TexureBackground::gameCycleUpdatedCallback(Data::GameConstants::eGameCycleType i_Phase) {
+  using eGameCycleType = Data::GameConstants::eGameCycleType;
+  switch (i_Phase) {
+    case eGameCycleType::LobbyWelcome:
+    case eGameCycleType::LobbySearch:
+    case eGameCycleType::LobbyQualified:
+    case eGameCycleType::LobbyWinner:
+      ShowLobbyBackground();
+      break;
+    case eGameCycleType::MiniGame: {
+      const Data::GameConfig* config = Data::GameConfig::Instance();
+      const Data::ColorSchemeData* scheme =
+          config ? config->Settings.ColorSchemesData.CurrentColorScheme() : nullptr;
+      if (scheme != nullptr) Show(std::make_shared<Engine::Texture>(scheme->Background, 0, 0));
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 void TexureBackground::FitToView() {

@@ -7,8 +7,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "game/core/GameConstants.h"
 
 namespace ZR::Game::Objects {
 
@@ -22,16 +24,22 @@ class TexureBackground final : public Engine::Component {
   std::shared_ptr<const Engine::Texture> ShownTexture() const;
 
   void ShowLobbyBackground() { Show(m_LobbyBackground); }
+  // The lobby phases show the lobby texture, the mini-game the current colour scheme's
+  // background; the other phases leave the texture as it is.
+  void gameCycleUpdatedCallback(Data::GameConstants::eGameCycleType i_Phase);
   void Show(std::shared_ptr<const Engine::Texture> i_Texture);
   // Local scale y = 2 x local z x tan(half the main camera's vertical field of view).
   void FitToView();
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override { m_PhaseSubscription.Reset(); }
   void LateUpdate() override { FitToView(); }
 
  private:
   Engine::Ref<Engine::MeshRenderer> m_MeshRenderer;
   std::shared_ptr<const Engine::Texture> m_LobbyBackground;
+  Engine::Subscription m_PhaseSubscription;
 };
 
 }  // namespace ZR::Game::Objects

@@ -43,10 +43,6 @@ class CharacterTest : public CharacterTests::CharacterWorldTest {
     CharacterTests::InstallSkinCatalogue(
         {{"SkinA", {"Hero", "Crimson"}}, {"SkinB", {"Azure", "Lime"}}});
   }
-  void TearDown() override {
-    CharacterPlayer::s_PlayerGestureCount = 0;
-    CharacterWorldTest::TearDown();
-  }
 
   template <class C = TestCharacter>
   C& Make(const std::string& skinName, bool withRecord = true) {
@@ -104,6 +100,7 @@ TEST_F(CharacterTest, TheRosterSkinIsPutOnAtStartAndAnUnknownNameWearsTheFirstTe
   ASSERT_NE(lime.Skin(), nullptr);
   EXPECT_EQ(lime.Skin()->gameObject().parent(), &lime.gameObject()) << "no skin parent: itself";
   EXPECT_EQ(CharacterTests::ShownLook(lime.Skin()), "Lime");
+  EXPECT_EQ(lime.Skin()->Character(), &lime) << "the skin finds its wearer";
   ASSERT_NE(nobody.Skin(), nullptr);
   EXPECT_TRUE(nobody.Skin()->IsHaveSkin("Hero")) << "the catalogue's first template";
   EXPECT_EQ(CharacterTests::ShownLook(nobody.Skin()), "Hero") << "and its first look";

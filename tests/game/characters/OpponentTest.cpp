@@ -59,10 +59,6 @@ class OpponentTest : public CharacterTests::CharacterWorldTest {
     GameConfig::SetInstance(std::move(config));
     miniGame = &world().CreateGameObject("MiniGame").AddComponent<CountingMiniGame>();
   }
-  void TearDown() override {
-    CharacterPlayer::s_PlayerGestureCount = 0;
-    CharacterWorldTest::TearDown();
-  }
 
   CharacterEnemy& Opponent(const CharacterEnemyTemplateData& data = {}) {
     Engine::GameObject& go = world().CreateGameObject("Opponent", &miniGame->gameObject());

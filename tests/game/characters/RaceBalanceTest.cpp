@@ -47,10 +47,6 @@ class RaceBalanceTest : public CharacterTests::CharacterWorldTest {
     opponentData = Engine::Assets(AssetsDir())
                        .Load<CharacterEnemyTemplateData>(CharacterEnemyTemplateData::kAssetPath);
   }
-  void TearDown() override {
-    CharacterPlayer::s_PlayerGestureCount = 0;
-    CharacterWorldTest::TearDown();
-  }
 
   // One race at that level with the player moving every `period` seconds; whether the player
   // finished among the first half of the field.

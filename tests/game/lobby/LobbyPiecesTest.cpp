@@ -9,6 +9,9 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameConfig.h"
+#include "game/tournament/lobby/Board.h"
 #include "game/tournament/lobby/PodiumBox.h"
 #include "game/tournament/lobby/TexureBackground.h"
 #include "tests/game/characters/CharacterTestWorld.h"
@@ -55,6 +58,41 @@ TEST_F(LobbyPiecesTest, TheBackgroundIsAsTallAsTheViewAtItsDistance) {
               1e-3f);
   EXPECT_EQ(quad.transform().localScale().x, 80.0f);
   EXPECT_EQ(quad.transform().localScale().z, 3.0f);
+}
+
+TEST_F(LobbyPiecesTest, TheBoardPopsUpShowsItsStateInItsColourAndShrinksAwayWhenHidden) {
+  using ZR::Game::Objects::Board;
+  Engine::GameObject& go = world().CreateGameObject("Board");
+  auto& renderer = go.AddComponent<Engine::MeshRenderer>();
+  auto& title = world().CreateGameObject("Title", &go).AddComponent<Engine::Text>();
+  auto& description = world().CreateGameObject("Description", &go).AddComponent<Engine::Text>();
+  auto& board = go.AddComponent<Board>();
+  board.SetMainRenderer(&renderer);
+  board.SetTexts(&title, &description);
+  board.SetColors({Color::blue(), Color::red(), Color::green()});
+  EXPECT_EQ(go.transform().localScale(), Engine::Vector3::zero()) << "it pops up from nothing";
+  RunFrames(3);
+  EXPECT_EQ(go.transform().localScale(), Engine::Vector3::one());
+
+  const int max = ZR::Game::Data::GameConfig::Instance()->Settings.Lobby.CharacterCount.Max;
+  board.SetState(Board::eState::Searh);
+  EXPECT_EQ(title.text(), "Players ready");
+  EXPECT_EQ(description.text(), "0/" + std::to_string(max)) << "no roster yet";
+  EXPECT_EQ(renderer.material()->color(), Color::blue());
+  board.SetState(Board::eState::Remain);
+  EXPECT_EQ(title.text(), "Remain!");
+  EXPECT_EQ(renderer.material()->color(), Color::red());
+  board.SetState(Board::eState::Qualified);
+  EXPECT_EQ(title.text(), "Qualified!");
+  EXPECT_EQ(renderer.material()->color(), Color::green());
+
+  board.Hide();
+  RunFrames(1);
+  EXPECT_TRUE(go.activeSelf());
+  RunFrames(3);
+  EXPECT_FALSE(go.activeSelf()) << "switched off once shrunk";
+  go.SetActive(true);  // shown again: pops up anew
+  EXPECT_EQ(go.transform().localScale(), Engine::Vector3::zero());
 }
 
 }  // namespace
