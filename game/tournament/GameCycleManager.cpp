@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "game/characters/CharacterBase.h"
 #include "game/core/CanvasFade.h"
 #include "game/core/GameManagerBase.h"
 #include "game/tournament/LevelSpawner.h"
@@ -22,6 +23,20 @@ GameCycleManager::GameCycleManager()
                                        MiniGamesManager::Instance().MiniGamesCharacterFinishRace();
                                      }
                                    }}) {}
+
+namespace {
+
+eCharacterOutcome outcomeOf(Characters::CharacterBase::eState i_State) {
+  using eState = Characters::CharacterBase::eState;
+  switch (i_State) {
+    case eState::Victory: return eCharacterOutcome::Victory;
+    case eState::Defeat: return eCharacterOutcome::Defeat;
+    case eState::Run: break;
+  }
+  return eCharacterOutcome::None;
+}
+
+}  // namespace
 
 void GameCycleManager::SetFade(UI::CanvasFade* i_Fade) { m_Fade = i_Fade; }
 
@@ -47,6 +62,10 @@ void GameCycleManager::OnEnable() {
       [this] { m_GameCycle.OnSearchCompleted(); }));
   m_Subscriptions.push_back(LobbyManager::QualifiedCompletedListeners.Subscribe(
       [this](bool i_IsFinal) { m_GameCycle.OnQualifiedCompleted(i_IsFinal); }));
+  m_Subscriptions.push_back(Characters::CharacterBase::StateUpdatedListeners.Subscribe(
+      [this](Characters::CharacterBase& i_Character, Characters::CharacterBase::eState i_State) {
+        characterStateUpdatedCallback(i_Character.IsMainPlayer(), outcomeOf(i_State));
+      }));
   m_Subscriptions.push_back(ZandrelSDKSlim::GameManagerBase::OnGameReset.Subscribe(
       [this] { m_GameCycle.OnGameReset(); }));
 }

@@ -72,16 +72,9 @@ TEST_F(CharacterTest, EveryAssignmentOfTheStateIsAnnouncedAlsoARepeat) {
 
 TEST_F(CharacterTest, OnlyTheMainPlayersOutcomeMovesTheTournament) {
   using eGameCycleType = ZR::Game::Data::GameConstants::eGameCycleType;
-  using ZR::Game::Managers::eCharacterOutcome;
   using ZR::Game::Managers::GameCycleManager;
   EnterMiniGamePhase();
-  // The game cycle hears every character's outcome (as its subscription would deliver it).
-  auto bridge = CharacterBase::StateUpdatedListeners.Subscribe([](CharacterBase& c, eState s) {
-    GameCycleManager::Instance().characterStateUpdatedCallback(
-        c.IsMainPlayer(), s == eState::Victory  ? eCharacterOutcome::Victory
-                          : s == eState::Defeat ? eCharacterOutcome::Defeat
-                                                : eCharacterOutcome::None);
-  });
+  // The game cycle hears every character's outcome through its own subscription.
   auto& opponent = Make<ZR::Game::Characters::CharacterEnemy>("Hero");
   auto& player = Make<CharacterPlayer>("Hero");
   EXPECT_FALSE(opponent.IsMainPlayer());

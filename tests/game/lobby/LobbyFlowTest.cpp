@@ -142,13 +142,6 @@ class LobbyFlowTest : public CharacterTests::CharacterWorldTest {
       after.emplace_back(15,
                          [] { GameCycleManager::Instance().miniGameSearchCompletedCallback(); });
     });
-    // The game cycle hears the characters' outcomes.
-    outcomes = CharacterBase::StateUpdatedListeners.Subscribe([](CharacterBase& c, auto s) {
-      using ZR::Game::Managers::eCharacterOutcome;
-      GameCycleManager::Instance().characterStateUpdatedCallback(
-          c.IsMainPlayer(), s == CharacterBase::eState::Victory ? eCharacterOutcome::Victory
-                                                                : eCharacterOutcome::Defeat);
-    });
   }
 
   // One frame, with the delayed player actions counted down.
@@ -173,7 +166,7 @@ class LobbyFlowTest : public CharacterTests::CharacterWorldTest {
   TexureBackground* background = nullptr;
   std::vector<eGameCycleType> seen;
   std::vector<std::pair<int, std::function<void()>>> after;
-  Engine::Subscription phases, roulette, outcomes;
+  Engine::Subscription phases, roulette;
 };
 
 TEST_F(LobbyFlowTest, ALobbyIsFilledQualifiedAndReducedToAWinnerThroughTheRoster) {
