@@ -81,9 +81,14 @@ Engine::Routine ButtonGestureInput::FinishStroke(Engine::Ref<GestureRendererCont
   // The job keeps its own copy of the templates just loaded, so the next stroke may reload the
   // recognizer's list while this one is still being recognized.
   Data::GestureJudge::Pending pending = m_Gestures.JudgeAsync(m_Recognizer, i_Stroke, accepted);
-  while (!pending.IsDone()) co_await Engine::NextFrame();
+  if (m_IsDeterministicVerdicts) {
+    co_await Engine::NextFrame();
+  } else {
+    while (!pending.IsDone()) co_await Engine::NextFrame();
+  }
   const Data::GestureJudge::Verdict verdict = pending.Result();
   if (i_Trail) i_Trail->StartCheckPlayerEvents();
+  VerdictListeners.Raise(verdict);
   GestureListeners.Raise(verdict.Type);
 }
 

@@ -63,6 +63,9 @@ class ButtonGestureInput final : public Engine::Component,
 
   // A stroke has been judged: the accepted gesture type, or None.
   static inline Engine::Event<eType> GestureListeners;
+  // The same judgement in full (best template, its score, whether it was accepted), raised just
+  // before GestureListeners; for what reports or replays a session.
+  static inline Engine::Event<const Data::GestureJudge::Verdict&> VerdictListeners;
   // The finger went down on the drawing zone (a stroke begins).
   static inline Engine::Event<> TapDownListeners;
   // The finger lifted (the stroke ends; its verdict follows later).
@@ -76,6 +79,13 @@ class ButtonGestureInput final : public Engine::Component,
     m_RenderData = i_RenderData;
   }
   void SetGestures(Data::GestureJudge i_Gestures) { m_Gestures = std::move(i_Gestures); }
+  const Data::GestureJudge& Gestures() const { return m_Gestures; }
+  // With it set, every verdict is broadcast exactly one frame after the finger lifts (that frame
+  // waits for the worker if it is still busy), so a session replayed from the same seed is the
+  // same frame for frame; without it the verdict comes on the first frame that finds it done.
+  void SetDeterministicVerdicts(bool i_IsDeterministic) {
+    m_IsDeterministicVerdicts = i_IsDeterministic;
+  }
   void SetPrefabs(PrefabsData i_Prefabs) { m_PrefabsData = std::move(i_Prefabs); }
   // The rectangle in whose local space the trail is drawn; the capture's own by default.
   void SetRectTransform(Engine::RectTransform* i_Rect) { m_RectTransform = i_Rect; }
@@ -115,6 +125,7 @@ class ButtonGestureInput final : public Engine::Component,
   GestureInputData m_InputData;
   GestureRendererController::GestureRenderData m_RenderData;
   bool m_IsDown = false;
+  bool m_IsDeterministicVerdicts = false;
   Engine::Ref<GestureRendererController> m_GestureRendererController;
   // The stroke: its raw screen positions and the last recorded one (the 3-pixel rule).
   Data::StrokeRecorder m_Stroke;

@@ -87,6 +87,28 @@ TEST_F(ButtonGestureInputTest, TheAcceptedTypesAreReadWhenTheStrokeEnds) {
   EXPECT_EQ(verdicts, std::vector<eType>{eType::LineH});
 }
 
+TEST_F(ButtonGestureInputTest, DeterministicVerdictsArriveExactlyOneFrameAfterTheLiftInFull) {
+  AddMiniGame({eType::LineH});
+  capture->SetDeterministicVerdicts(true);
+  std::vector<ZR::Game::Data::GestureJudge::Verdict> full;
+  auto listening = ButtonGestureInput::VerdictListeners.Subscribe(
+      [&](const ZR::Game::Data::GestureJudge::Verdict& v) {
+        EXPECT_TRUE(verdicts.empty());  // the full verdict comes first
+        full.push_back(v);
+      });
+  for (int stroke = 0; stroke < 3; ++stroke) {
+    Draw(CaptureTest::Bar());
+    EXPECT_EQ(full.size(), static_cast<size_t>(stroke));
+    Frame();
+    ASSERT_EQ(full.size(), static_cast<size_t>(stroke + 1));
+    verdicts.clear();
+  }
+  EXPECT_TRUE(full.back().Accepted);
+  EXPECT_EQ(full.back().Type, eType::LineH);
+  EXPECT_EQ(full.back().PatternId, "line-h");
+  EXPECT_GT(full.back().score(), 0.9f);
+}
+
 TEST_F(ButtonGestureInputTest, ADestroyedMiniGameGivesWayToTheNextOne) {
   CaptureTest::FakeMiniGame& first = AddMiniGame({eType::LineH});
   Draw(CaptureTest::Bar());
