@@ -1,0 +1,211 @@
+// The demo player.
+#include "game/content/AutoPlayer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/content/DemoStroke.h"
+#include "game/core/GameManagerBase.h"
+#include "game/gestures/ButtonGestureInput.h"
+#include "game/gestures/IGestureAcceptor.h"
+#include "game/tournament/GameCycleManager.h"
+
+namespace ZR::Game::Content {
+
+namespace {
+
+using eGameCycleType = Data::GameConstants::eGameCycleType;
+
+// Longest wait for a verdict before the player draws again anyway.
+constexpr float kVerdictPatience = 1.5f;
+// Pause after a tap, so one press is not repeated before the screen reacts.
+constexpr float kAfterTap = 0.4f;
+
+float clumsinessOf(float i_Skill) { return 1.0f - std::clamp(i_Skill, 0.0f, 1.0f); }
+
+}  // namespace
+
+void AutoPlayer::OnEnable() {
+  m_Subscriptions.push_back(
+      ZandrelSDKSlim::GameManagerBase::OnLevelStarted.Subscribe([this] { m_IsLevelStarted = true; }));
+  m_Subscriptions.push_back(Managers::GameCycleManager::UpdateListeners.Subscribe(
+      [this](eGameCycleType i_Type) {
+        if (i_Type != eGameCycleType::MiniGame) m_IsLevelStarted = false;
+      }));
+  m_Subscriptions.push_back(Objects::ButtonGestureInput::GestureListeners.Subscribe(
+      [this](eType) { ++m_Verdicts; }));
+  StartCoroutine(play());
+}
+
+void AutoPlayer::OnDisable() { m_Subscriptions.clear(); }
+
+Engine::Routine AutoPlayer::play() {
+  while (true) {
+    if (Engine::Button* button = visibleTapTarget()) {
+      co_await Engine::Seconds(reactionTime());
+      // Still there after the reaction? Then press it.
+      if (Engine::Button* again = visibleTapTarget(); again == button) co_await tap(*button);
+      continue;
+    }
+    if (const eType asked = askedGesture(); asked != eType::None) {
+      co_await draw(asked);
+      continue;
+    }
+    co_await Engine::NextFrame();
+  }
+}
+
+Engine::Routine AutoPlayer::tap(Engine::Button& i_Button) {
+  Engine::Vector2 min;
+  Engine::Vector2 max;
+  auto* rect = i_Button.gameObject().GetComponent<Engine::RectTransform>();
+  if (rect == nullptr || !screenRectOf(*rect, min, max)) co_return;
+  const std::string name = i_Button.gameObject().name();
+  const Engine::Vector2 at = (min + max) * 0.5f;
+  Engine::InputDevice& device = Engine::Input::Of(world()).device();
+  device.SetPointer(at, true);
+  co_await Engine::NextFrame();
+  device.SetPointer(at, false);
+  ++m_Taps;
+  TapListeners.Raise(name);
+  co_await Engine::Seconds(kAfterTap);
+}
+
+Engine::Routine AutoPlayer::draw(eType i_Asked) {
+  const float clumsiness = clumsinessOf(m_Settings.Skill);
+  Stroke stroke;
+  stroke.Asked = i_Asked;
+  float wait = reactionTime();
+  if (Engine::Random::Value() < 0.25f * clumsiness) {
+    stroke.Hesitated = true;
+    wait += Engine::Random::RangeInclusive(0.6f, 1.5f);
+  }
+  co_await Engine::Seconds(wait);
+  // The task may have changed meanwhile (the race ended, the stone was taken).
+  if (askedGesture() != i_Asked) co_return;
+
+  auto* capture = world().FindObjectOfType<Objects::ButtonGestureInput>();
+  auto* zone = capture != nullptr ? capture->gameObject().GetComponent<Engine::RectTransform>()
+                                  : nullptr;
+  Engine::Vector2 min;
+  Engine::Vector2 max;
+  if (zone == nullptr || !screenRectOf(*zone, min, max)) {
+    co_await Engine::NextFrame();
+    co_return;
+  }
+  stroke.Drawn = Engine::Random::Value() < 0.2f * clumsiness ? wrongShapeFor(i_Asked) : i_Asked;
+  const Data::GestureTemplatesAsset::Line* line = lineOf(stroke.Drawn);
+  if (line == nullptr) {
+    co_await Engine::NextFrame();
+    co_return;
+  }
+  const Engine::Vector2 size = max - min;
+  const float across = 0.55f * std::min(size.x, size.y);
+  const DemoStroke path = DemoStroke::FromLine(
+      *line, DemoStroke::RandomStyle((min + max) * 0.5f, across, m_Settings.Skill));
+  const std::vector<Engine::Vector2> frames = path.FramePositions(Engine::Time::deltaTime());
+  Engine::InputDevice& device = Engine::Input::Of(world()).device();
+  for (const Engine::Vector2& at : frames) {
+    device.SetPointer(at, true);
+    co_await Engine::NextFrame();
+  }
+  device.SetPointer(frames.empty() ? min : frames.back(), false);
+  stroke.Frames = static_cast<int>(frames.size());
+  ++m_StrokesDrawn;
+  StrokeListeners.Raise(stroke);
+  const int verdictsBefore = m_Verdicts;
+  const float deadline = Engine::Time::time() + kVerdictPatience;
+  co_await Engine::Until(
+      [this, verdictsBefore, deadline] {
+        return m_Verdicts > verdictsBefore || Engine::Time::time() > deadline;
+      });
+}
+
+Engine::Button* AutoPlayer::visibleTapTarget() const {
+  const Engine::EventSystem* events = Engine::EventSystem::current();
+  if (events == nullptr) return nullptr;
+  const auto buttons = world().FindObjectsOfType<Engine::Button>();
+  for (const std::string& name : m_Settings.TapTargets) {
+    for (Engine::Button* button : buttons) {
+      if (button->gameObject().name() != name || !button->gameObject().activeInHierarchy() ||
+          !button->IsInteractable()) {
+        continue;
+      }
+      auto* rect = button->gameObject().GetComponent<Engine::RectTransform>();
+      Engine::Vector2 min;
+      Engine::Vector2 max;
+      if (rect == nullptr || !screenRectOf(*rect, min, max)) continue;
+      // Seen only when it is the topmost thing under its centre (nothing covers it, no fade).
+      const auto hits = events->RaycastAll((min + max) * 0.5f);
+      if (hits.empty()) continue;
+      const Engine::GameObject* top = hits.front().gameObject.Get();
+      for (const Engine::GameObject* g = top; g != nullptr;
+           g = g->transform().parent() ? &g->transform().parent()->gameObject() : nullptr) {
+        if (g == &button->gameObject()) return button;
+      }
+    }
+  }
+  return nullptr;
+}
+
+AutoPlayer::eType AutoPlayer::askedGesture() const {
+  if (!m_IsLevelStarted || Managers::GameCycleManager::IsInstanceNull() ||
+      Managers::GameCycleManager::Instance().GameCycleType() != eGameCycleType::MiniGame) {
+    return eType::None;
+  }
+  auto* miniGame = world().FindObjectOfType<Objects::IGestureAcceptor>();
+  if (miniGame == nullptr) return eType::None;
+  const std::vector<eType> accepted = miniGame->GetGestures();
+  return accepted.empty() ? eType::None : accepted.front();
+}
+
+const Data::GestureTemplatesAsset::Line* AutoPlayer::lineOf(eType i_Type) const {
+  for (const auto& gesture : m_Templates.gestures) {
+    if (gesture.type != i_Type || gesture.templates.empty()) continue;
+    const auto& shape = gesture.templates[static_cast<size_t>(
+        Engine::Random::Below(static_cast<int>(gesture.templates.size())))];
+    if (!shape.lines.empty()) return &shape.lines.front();
+  }
+  return nullptr;
+}
+
+AutoPlayer::eType AutoPlayer::wrongShapeFor(eType i_Asked) const {
+  std::vector<eType> others;
+  for (const auto& gesture : m_Templates.gestures) {
+    if (gesture.type != i_Asked && !gesture.templates.empty()) others.push_back(gesture.type);
+  }
+  if (others.empty()) return i_Asked;
+  return others[static_cast<size_t>(Engine::Random::Below(static_cast<int>(others.size())))];
+}
+
+float AutoPlayer::reactionTime() const {
+  const float clumsiness = clumsinessOf(m_Settings.Skill);
+  return 0.25f + 0.45f * clumsiness + Engine::Random::RangeInclusive(0.0f, 0.25f);
+}
+
+bool AutoPlayer::screenRectOf(const Engine::RectTransform& i_Rect, Engine::Vector2& o_Min,
+                              Engine::Vector2& o_Max) const {
+  const Engine::Canvas* canvas = Engine::Canvas::Of(i_Rect.gameObject());
+  const Engine::Camera* camera = canvas != nullptr ? canvas->eventCamera() : nullptr;
+  const std::array<Engine::Vector3, 4> corners = i_Rect.GetWorldCorners();
+  const Engine::Vector2 bottomLeft =
+      Engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+  const Engine::Vector2 topRight =
+      Engine::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+  o_Min = Engine::Vector2::Min(bottomLeft, topRight);
+  o_Max = Engine::Vector2::Max(bottomLeft, topRight);
+  return o_Max.x > o_Min.x && o_Max.y > o_Min.y;
+}
+
+}  // namespace ZR::Game::Content
