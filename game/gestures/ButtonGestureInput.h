@@ -30,6 +30,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/InputVariablesEditor.h"
 #include "game/gestures/CatmullRom2D.h"
 #include "game/gestures/GestureJudge.h"
 #include "game/gestures/GestureRendererController.h"
@@ -47,15 +48,9 @@ class ButtonGestureInput final : public Engine::Component,
  public:
   using eType = Data::GestureType::eType;
 
-  // The stroke sampling settings (GameConfig.Input.GestureInput).
-  struct GestureInputData {
-    // Spline samples per segment of the trail; read when the capture is enabled.
-    int32_t Resolution = 5;
-    // A raw point survives thinning as a corner when the cosine of the turn at it is below this.
-    float MinAngle = 0.98f;
-    // A raw point survives thinning when farther than this from the last kept point (trail units).
-    float MinDistance = 20.0f;
-  };
+  // The stroke sampling settings (GameConfig.Input.GestureInput); the resolution is read when
+  // the capture is enabled.
+  using GestureInputData = Data::GestureInputData;
 
   struct PrefabsData {
     Engine::Prefab gestureRendererController;

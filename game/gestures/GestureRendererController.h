@@ -11,31 +11,16 @@
 #include "engine/math/Color.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/UILineRenderer.h"
+#include "game/core/InputVariablesEditor.h"
 
 namespace ZR::Game::Objects {
 
 class GestureRendererController final : public Engine::Component {
  public:
-  struct CorrectAnimationData {
-    Engine::Color Color;
-    float TimeToColor = 0.0f;
-    float DelayToColor = 0.0f;
-    Engine::Tweening::Ease EaseToColor = Engine::Tweening::Ease::Linear;
-    float TimeToFade = 0.0f;
-    float DelayToFade = 0.0f;
-    Engine::Tweening::Ease EaseToFade = Engine::Tweening::Ease::Linear;
-  };
-  struct WrongAnimationData {
-    float Time = 0.0f;
-    float Delay = 0.0f;
-    Engine::Tweening::Ease Ease = Engine::Tweening::Ease::Linear;
-  };
-  // The configuration's GameConfig.Input.GestureRender. The designer sets every value; the zeros
-  // here only make an unset record play its animations instantly.
-  struct GestureRenderData {
-    CorrectAnimationData CorrectAnimation;
-    WrongAnimationData WrongAnimation;
-  };
+  // The configuration's GameConfig.Input.GestureRender.
+  using CorrectAnimationData = Data::GestureRenderData::CorrectAnimationData;
+  using WrongAnimationData = Data::GestureRenderData::WrongAnimationData;
+  using GestureRenderData = Data::GestureRenderData;
 
   // The trail graphic; without one set, the first UILineRenderer on the object or below it.
   Engine::UILineRenderer* LineRenderer() const { return uILineRenderer.Get(); }

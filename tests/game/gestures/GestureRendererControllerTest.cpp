@@ -34,6 +34,7 @@ class GestureRendererControllerTest : public CaptureTest::CaptureScene {
     // Right: colour over [0.05, 0.25] s, fade over [0.35, 0.55] s. Wrong: fade over [0.05, 0.25].
     data.CorrectAnimation.DelayToColor = 0.05f;
     data.CorrectAnimation.TimeToColor = 0.2f;
+    data.CorrectAnimation.EaseToColor = Engine::Tweening::Ease::Linear;
     data.CorrectAnimation.DelayToFade = 0.1f;
     data.CorrectAnimation.TimeToFade = 0.2f;
     data.CorrectAnimation.EaseToFade = Engine::Tweening::Ease::OutQuad;

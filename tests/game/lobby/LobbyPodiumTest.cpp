@@ -164,7 +164,8 @@ TEST_F(LobbyPodiumTest, TheLobbyPlacesPodiumsOnTheGridAndAnnouncesArrivalsAndFal
     EXPECT_FLOAT_EQ(at.z, -data.PositionData.DeltaPositionZ * static_cast<float>(slot.y));
   }
   EXPECT_GE(ends, 2);
-  EXPECT_EQ(lobby.CameraFollowPosition(), (Engine::Vector3{0.0f, 6.0f, 9.0f}));
+  ASSERT_NE(root.FindChild("CameraPoint"), nullptr);
+  EXPECT_EQ(lobby.CameraFollowPosition(), root.FindChild("CameraPoint")->transform().position());
 
   // A contestant who already has a slot keeps it on a new lobby.
   const auto slot = others[3]->Position;

@@ -1,7 +1,5 @@
-// The lobby scene as the template builder puts it together, for the lobby tests: a lobby with
-// its podium root, camera point and (inactive) winner effect, and podiums with a skin parent, a
-// coloured box and (inactive) confetti, all set from the shipped lobby settings; the skins are
-// the test skins registered under the catalogue's template names.
+// The lobby scene for the lobby tests: the shipped lobby and podium templates over the shipped
+// lobby settings; the skins are the test skins registered under the catalogue's template names.
 #pragma once
 
 #include <memory>
@@ -13,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameConfigDev.h"
+#include "game/content/LobbyContent.h"
 #include "game/tournament/lobby/Lobby.h"
 #include "game/tournament/lobby/LobbyPodium.h"
 #include "game/tournament/lobby/LobbySceneData.h"
@@ -32,43 +31,11 @@ inline LobbySceneData ShippedLobbyData() {
 }
 
 inline Engine::Prefab PodiumPrefab(const LobbySceneData& data) {
-  return Engine::Prefab("LobbyPodium", [data](Engine::GameObject& root) {
-    Engine::World& world = root.world();
-    auto& podium = root.AddComponent<LobbyPodium>();
-    podium.SetData(data.Podium);
-    Engine::GameObject& visible = world.CreateGameObject("PodiumRoot", &root);
-    Engine::GameObject& box = world.CreateGameObject("Box", &visible);
-    auto& renderer = box.AddComponent<Engine::MeshRenderer>();
-    renderer.SetSharedMaterial(std::make_shared<Engine::Material>("Podium"));
-    auto& podiumBox = box.AddComponent<PodiumBox>();
-    podiumBox.SetRenderer(&renderer);
-    podiumBox.SetColors(data.Podium.FallColor, data.Podium.QualifiedColor);
-    Engine::GameObject& skinParent = world.CreateGameObject("SkinParent", &root);
-    skinParent.transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
-    Engine::GameObject& confetti = world.CreateGameObject("Confetti", &root);
-    confetti.SetActive(false);
-    podium.SetPodiumRoot(&visible.transform());
-    podium.SetPodiumBox(&podiumBox);
-    podium.SetSkinParent(&skinParent.transform());
-    podium.SetQualifiedConfetti(&confetti);
-  });
+  return ZR::Game::Content::LobbyContent(data).PodiumTemplate();
 }
 
 inline Engine::Prefab LobbyPrefab(const LobbySceneData& data) {
-  return Engine::Prefab("Lobby", [data](Engine::GameObject& root) {
-    Engine::World& world = root.world();
-    auto& lobby = root.AddComponent<Lobby>();
-    Engine::GameObject& podiums = world.CreateGameObject("Podiums", &root);
-    Engine::GameObject& camera = world.CreateGameObject("CameraPoint", &root);
-    camera.transform().SetLocalPosition({0.0f, 6.0f, 9.0f});
-    Engine::GameObject& winner = world.CreateGameObject("WinnerEffect", &root);
-    winner.SetActive(false);
-    lobby.SetRoot(&podiums.transform());
-    lobby.SetCameraPosition(&camera.transform());
-    lobby.SetWinnerEffect(&winner);
-    lobby.SetPositionData(data.PositionData);
-    lobby.SetPrefabs({PodiumPrefab(data)});
-  });
+  return ZR::Game::Content::LobbyContent(data).LobbyTemplate();
 }
 
 // The shipped catalogue with its templates registered as test skins.
