@@ -6,9 +6,12 @@
 #include <iostream>
 #include <optional>
 
+#include "app/PlayCommand.h"
 #include "app/RecognizeCommand.h"
+#include "app/SimCommand.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
+#include "engine/platform/Application.h"
 
 namespace {
 
@@ -21,11 +24,23 @@ std::filesystem::path ExecutablePath(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Glyph Gauntlet: a knock-out tournament of mini-games played by drawing shapes."};
-  app.require_subcommand(1);
+  CLI::App app{
+      "Glyph Gauntlet: a knock-out tournament of mini-games played by drawing shapes.\n"
+      "Without a command, one tournament is played by the demo player and told as it happens."};
+  app.require_subcommand(0, 1);
   std::string assetsDir;
   app.add_option("--assets", assetsDir, "folder of the game's assets (default: found next to the "
                                         "executable or in the source tree)");
+  std::optional<std::string> dataDir;
+  app.add_option("--data-dir", dataDir,
+                 "folder of the player's preferences (default: the user's data folder; `sim` "
+                 "keeps them in memory unless given)");
+  GlyphGauntlet::SessionOptions session;
+  app.add_option("--seed", session.Seed, "seed of every random draw of the session")
+      ->capture_default_str();
+  app.add_option("--skill", session.Skill, "the demo player's skill, 0 (clumsy) to 1 (sure)")
+      ->check(CLI::Range(0.0f, 1.0f))
+      ->capture_default_str();
 
   CLI::App* recognize = app.add_subcommand(
       "recognize", "judge strokes (JSON Lines from FILE or - for standard input) as the game does");
@@ -35,6 +50,16 @@ int main(int argc, char** argv) {
   recognize->add_option("--level", level,
                         "judge lines without \"types\" against what the game asks at this level");
 
+  CLI::App* sim = app.add_subcommand(
+      "sim", "play tournaments headless at full speed and summarize them (same seed, same output)");
+  sim->fallthrough();
+  GlyphGauntlet::SimOptions simOptions;
+  sim->add_option("--tournaments", simOptions.Tournaments, "how many tournaments to play")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  sim->add_flag("--json", simOptions.Json, "the summary as JSON");
+  sim->add_flag("--commentary", simOptions.Commentary, "tell every tournament before the summary");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -42,17 +67,17 @@ int main(int argc, char** argv) {
     return code == 0 ? 0 : 2;
   }
 
-  std::filesystem::path root;
   try {
-    root = Engine::Assets::FindRoot(
+    session.AssetsRoot = Engine::Assets::FindRoot(
         {std::filesystem::path(assetsDir), ExecutablePath(argv[0]), GG_SOURCE_DIR});
   } catch (const Engine::AssetError& e) {
     std::cerr << "glyph-gauntlet: " << e.what() << "\n";
     return 2;
   }
+  if (dataDir) session.DataDir = std::filesystem::path(*dataDir);
 
   if (*recognize) {
-    GlyphGauntlet::RecognizeOptions options{root, level};
+    GlyphGauntlet::RecognizeOptions options{session.AssetsRoot, level};
     if (input == "-") return GlyphGauntlet::RunRecognize(options, std::cin, std::cout, std::cerr);
     std::ifstream file(input);
     if (!file) {
@@ -61,5 +86,12 @@ int main(int argc, char** argv) {
     }
     return GlyphGauntlet::RunRecognize(options, file, std::cout, std::cerr);
   }
-  return 0;
+  if (*sim) {
+    simOptions.Session = session;
+    return GlyphGauntlet::RunSim(simOptions, std::cout, std::cerr);
+  }
+  if (!session.DataDir) {
+    session.DataDir = std::filesystem::path(Engine::Application::DefaultPersistentDataPath());
+  }
+  return GlyphGauntlet::RunPlayHeadless(session, std::cout, std::cerr);
 }

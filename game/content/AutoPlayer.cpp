@@ -31,6 +31,8 @@ using eGameCycleType = Data::GameConstants::eGameCycleType;
 constexpr float kVerdictPatience = 1.5f;
 // Pause after a tap, so one press is not repeated before the screen reacts.
 constexpr float kAfterTap = 0.4f;
+// How often the player looks at the screen for something to do while idle.
+constexpr float kGlance = 0.1f;
 
 float clumsinessOf(float i_Skill) { return 1.0f - std::clamp(i_Skill, 0.0f, 1.0f); }
 
@@ -62,7 +64,7 @@ Engine::Routine AutoPlayer::play() {
       co_await draw(asked);
       continue;
     }
-    co_await Engine::NextFrame();
+    co_await Engine::Seconds(kGlance);
   }
 }
 

@@ -1,0 +1,210 @@
+// The whole game scene.
+#include "game/content/GameScene.h"
+
+#include <memory>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UILineRenderer.h"
+#include "game/content/AutoPlayer.h"
+#include "game/core/CanvasFade.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameConfigDev.h"
+#include "game/core/GameManager.h"
+#include "game/core/Managers.h"
+#include "game/core/StorageManager.h"
+#include "game/gestures/ButtonGestureInput.h"
+#include "game/gestures/GestureJudge.h"
+#include "game/gestures/GestureRendererController.h"
+#include "game/managers/InputManager.h"
+#include "game/services/RemoteSettingsManager.h"
+#include "game/tournament/GameCycleManager.h"
+#include "game/tournament/LevelSpawner.h"
+#include "game/tournament/LobbyManager.h"
+#include "game/tournament/MiniGamesManager.h"
+#include "game/tournament/lobby/TexureBackground.h"
+#include "game/ui/DrawZone.h"
+
+namespace ZR::Game::Content {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector2;
+using Engine::Vector3;
+
+// The canvas is laid out for a portrait phone and scaled to the real screen.
+const Vector2 kReferenceResolution{720.0f, 1280.0f};
+// The drawing zone: the lower part of the screen, where a thumb draws.
+const Vector2 kDrawZoneSize{680.0f, 560.0f};
+constexpr float kDrawZoneBottom = 40.0f;
+
+Engine::RectTransform& stretch(GameObject& i_Object) {
+  auto& rect = Engine::RectTransform::Ensure(i_Object);
+  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect.SetSizeDelta({0.0f, 0.0f});
+  rect.SetAnchoredPosition({0.0f, 0.0f});
+  return rect;
+}
+
+// The trail of one stroke: a thick rounded polyline stretched over the drawing zone.
+Engine::Prefab trailTemplate() {
+  return Engine::Prefab("GestureTrail", [](GameObject& i_Root) {
+    stretch(i_Root);
+    auto& line = i_Root.AddComponent<Engine::UILineRenderer>();
+    line.SetRaycastTarget(false);
+    line.SetLineThickness(26.0f);
+    line.SetLineJoins(Engine::UILineRenderer::JoinType::Round);
+    line.SetLineCaps(Engine::UILineRenderer::CapType::Round);
+    line.SetColor(Engine::Color::white());
+    i_Root.AddComponent<Objects::GestureRendererController>().SetLineRenderer(&line);
+  });
+}
+
+GameObject& buildManagers(Engine::World& i_World) {
+  // One batch: the managers wake in their start-up order, whatever the creation order.
+  Engine::World::CreationBatch batch(i_World);
+  GameObject& root = i_World.CreateGameObject("Managers");
+  auto& managers = root.AddComponent<ZandrelSDKSlim::Managers>();
+  i_World.CreateGameObject("StorageManager", &root).AddComponent<Managers::StorageManager>();
+  i_World.CreateGameObject("InputManager", &root).AddComponent<Managers::InputManager>();
+  i_World.CreateGameObject("GameManager", &root).AddComponent<Managers::GameManager>();
+  i_World.CreateGameObject("RemoteSettingsManager", &root)
+      .AddComponent<ZandrelSDKSlim::RemoteSettingsManager>();
+  i_World.CreateGameObject("GameCycleManager", &root).AddComponent<Managers::GameCycleManager>();
+  i_World.CreateGameObject("MiniGamesManager", &root).AddComponent<Managers::MiniGamesManager>();
+  i_World.CreateGameObject("LobbyManager", &root).AddComponent<Managers::LobbyManager>();
+  managers.Reset();
+  return root;
+}
+
+}  // namespace
+
+GameScene::GameScene(const Engine::Assets& i_Assets)
+    : m_Characters(CharacterContent::Sources::Load(i_Assets)),
+      m_Lobby(i_Assets.Load<Objects::LobbySceneData>(Objects::LobbySceneData::kAssetPath)),
+      m_Gestures(Data::GestureTemplatesAsset::Load(i_Assets)) {}
+
+GameScene::Handles GameScene::Build(Engine::World& i_World, const Options& i_Options) const {
+  Handles handles;
+  m_Characters.RegisterSkins();
+  GameObject& managers = buildManagers(i_World);
+  Managers::LobbyManager::Instance().SetLobbyPrefab(m_Lobby.LobbyTemplate());
+
+  // The level root: the lobby and each mini-game are created under it.
+  GameObject& level = i_World.CreateGameObject("Level");
+  level.AddComponent<Managers::LevelSpawner>().SetPrefabs(
+      {m_Characters.EnemyTemplate(), m_Characters.PlayerTemplate(), Engine::Prefab()});
+
+  // The world: camera, sun, ambient light and the background quad far behind.
+  GameObject& cameraObject = i_World.CreateGameObject("Main Camera");
+  cameraObject.transform().SetPosition({0.0f, 9.0f, 11.0f});
+  cameraObject.transform().LookAt({0.0f, 0.0f, -4.0f});
+  auto& worldCamera = cameraObject.AddComponent<Engine::Camera>();
+  worldCamera.SetMainCamera(true);
+  worldCamera.SetFieldOfView(55.0f);
+  worldCamera.SetBackgroundColor({0.62f, 0.84f, 0.98f, 1.0f});
+  handles.WorldCamera = &worldCamera;
+  GameObject& sun = i_World.CreateGameObject("Sun");
+  sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+  sun.AddComponent<Engine::Light>().SetIntensity(1.0f);
+  Engine::RenderSettings::SetAmbientLight({0.55f, 0.6f, 0.7f, 1.0f});
+  GameObject& background = i_World.CreateGameObject("Background", &cameraObject);
+  background.transform().SetLocalPosition({0.0f, 0.0f, 80.0f});
+  background.transform().SetLocalScale({200.0f, 100.0f, 1.0f});
+  auto& backgroundRenderer = background.AddComponent<Engine::MeshRenderer>();
+  backgroundRenderer.SetPrimitive(Engine::PrimitiveType::Quad);
+  if (const Data::GameConfigDev* dev = Data::GameConfigDev::Instance()) {
+    backgroundRenderer.SetSharedMaterial(std::make_shared<Engine::Material>(
+        *dev->MaterialData.Background));
+  }
+  auto& texture = background.AddComponent<Objects::TexureBackground>();
+  texture.SetMeshRenderer(&backgroundRenderer);
+  texture.SetLobbyBackground(backgroundRenderer.sharedMaterial()
+                                 ? backgroundRenderer.sharedMaterial()->mainTexture()
+                                 : nullptr);
+
+  // The user interface: its camera, the event system and the canvas.
+  GameObject& uiCameraObject = i_World.CreateGameObject("UI Camera");
+  auto& uiCamera = uiCameraObject.AddComponent<Engine::Camera>();
+  uiCamera.SetOrthographic(true);
+  uiCamera.SetDepth(1.0f);
+  handles.UICamera = &uiCamera;
+  i_World.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
+  GameObject& canvasObject = i_World.CreateGameObject("Canvas");
+  Engine::RectTransform::Ensure(canvasObject);
+  auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
+  auto& scaler = canvasObject.AddComponent<Engine::CanvasScaler>();
+  scaler.SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler.SetReferenceResolution(kReferenceResolution);
+  handles.Canvas = &canvas;
+
+  // The drawing zone first, so every screen above it takes the taps meant for its buttons.
+  GameObject& zone = i_World.CreateGameObject("DrawZone", &canvasObject);
+  auto& zoneRect = Engine::RectTransform::Ensure(zone);
+  zoneRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+  zoneRect.SetPivot({0.5f, 0.0f});
+  zoneRect.SetSizeDelta(kDrawZoneSize);
+  zoneRect.SetAnchoredPosition({0.0f, kDrawZoneBottom});
+  zone.AddComponent<Engine::Image>().SetColor(Engine::Color::clear());
+  GameObject& panel = i_World.CreateGameObject("DrawPanel", &zone);
+  stretch(panel);
+  auto& panelImage = panel.AddComponent<Engine::Image>();
+  panelImage.SetColor({1.0f, 1.0f, 1.0f, 0.12f});
+  panelImage.SetRaycastTarget(false);
+  // Configured before it wakes.
+  zone.SetActive(false);
+  const Data::GameConfig* config = Data::GameConfig::Instance();
+  auto& drawZone = zone.AddComponent<UI::DrawZone>();
+  drawZone.SetRoot(&panel);
+  auto& capture = zone.AddComponent<Objects::ButtonGestureInput>();
+  if (config != nullptr) {
+    drawZone.SetShowDrawPanel(config->Settings.ShowDrawPanel);
+    capture.SetInputData(config->Input.GestureInput);
+    capture.SetRenderData(config->Input.GestureRender);
+  }
+  capture.SetGestures(Data::GestureJudge(m_Gestures.ToEntries()));
+  capture.SetPrefabs({trailTemplate()});
+  capture.SetDeterministicVerdicts(i_Options.IsReplayable);
+  zone.SetActive(true);
+  handles.Capture = &capture;
+
+  // The fade covers everything, screens included.
+  GameObject& fadeObject = i_World.CreateGameObject("Fade", &canvasObject);
+  stretch(fadeObject);
+  fadeObject.AddComponent<Engine::Image>();
+  auto& fade = fadeObject.AddComponent<UI::CanvasFade>();
+  Managers::GameCycleManager::Instance().SetFade(&fade);
+
+  if (i_Options.AutoPlaySkill || i_Options.Commentary) {
+    GameObject& demo = i_World.CreateGameObject("Demo");
+    if (i_Options.Commentary) {
+      auto& commentator = demo.AddComponent<TournamentCommentator>();
+      commentator.SetSink(i_Options.Commentary);
+      handles.Commentator = &commentator;
+    }
+    if (i_Options.AutoPlaySkill) {
+      demo.SetActive(false);
+      auto& player = demo.AddComponent<AutoPlayer>();
+      player.SetTemplates(m_Gestures);
+      player.SetSettings({*i_Options.AutoPlaySkill, {}});
+      demo.SetActive(true);
+      handles.Player = &player;
+    }
+  }
+  (void)managers;
+  return handles;
+}
+
+}  // namespace ZR::Game::Content

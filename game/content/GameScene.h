@@ -1,0 +1,66 @@
+// The whole game scene, put together as the editor would have it: the managers object with every
+// manager in its start-up order, the level root (the lobby and each mini-game live under it), the
+// world camera, the light and background, the canvas with its event system, the screens, the
+// drawing zone (capture, recognizer, trail) and the full-screen fade on top; optionally the demo
+// player and the running commentary. The templates and values come from the asset folder, read
+// when the scene is made, so a broken asset stops the game before anything starts.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Ref.h"
+#include "game/content/CharacterContent.h"
+#include "game/content/LobbyContent.h"
+#include "game/content/TournamentCommentator.h"
+#include "game/gestures/GestureTemplatesAsset.h"
+
+namespace Engine {
+class Assets;
+class Camera;
+class Canvas;
+class World;
+}  // namespace Engine
+
+namespace ZR::Game::Objects {
+class ButtonGestureInput;
+}
+
+namespace ZR::Game::Content {
+
+class AutoPlayer;
+
+class GameScene final {
+ public:
+  struct Options {
+    // The demo player plays with this skill (0 … 1); nobody plays without it.
+    std::optional<float> AutoPlaySkill;
+    // Where the commentary goes; no commentator without it.
+    TournamentCommentator::Sink Commentary;
+    // Verdicts one frame after each lift (see ButtonGestureInput), so the same seed replays the
+    // same session; a windowed game leaves it off.
+    bool IsReplayable = false;
+  };
+
+  struct Handles {
+    Engine::Ref<Engine::Camera> WorldCamera;
+    Engine::Ref<Engine::Camera> UICamera;
+    Engine::Ref<Engine::Canvas> Canvas;
+    Engine::Ref<Objects::ButtonGestureInput> Capture;
+    Engine::Ref<AutoPlayer> Player;
+    Engine::Ref<TournamentCommentator> Commentator;
+  };
+
+  // Reads the content's assets; the configuration (ConfigAssets) must be installed already.
+  // Throws Engine::AssetError naming the file and the field of the first bad value.
+  explicit GameScene(const Engine::Assets& i_Assets);
+
+  // Builds the scene into the world (which should be empty) and returns what drivers need.
+  Handles Build(Engine::World& i_World, const Options& i_Options) const;
+
+ private:
+  CharacterContent m_Characters;
+  LobbyContent m_Lobby;
+  Data::GestureTemplatesAsset m_Gestures;
+};
+
+}  // namespace ZR::Game::Content
