@@ -116,10 +116,9 @@ Engine::Prefab IconPopPrefab(const UI::CoinIconPopData& i_Pop, float i_Size) {
     Tw::Sequence pop = Tw::TweenSystem::Of(root.world()).CreateSequence();
     pop.Append(Tw::ScaleTo(root.transform(), i_Pop.Scale, i_Pop.Time).SetEase(Tw::Ease::OutQuad))
         .Join(Tw::Fade(image, 0.0f, i_Pop.Time));
-    pop.SetTarget(&root.transform(), [self] { return static_cast<bool>(self); })
-        .OnComplete([self] {
-          if (GameObject* live = self.Get()) live->world().Destroy(live);
-        });
+    pop.SetTarget(&root.transform(), [self] { return static_cast<bool>(self); }).OnComplete([self] {
+      if (GameObject* live = self.Get()) live->world().Destroy(live);
+    });
   });
 }
 
@@ -176,9 +175,9 @@ CoinCounterHud BuildCoinCounter(GameObject& i_Parent, const UI::ResultsScreensDa
   coin.SetColor(data.CoinColor);
   coin.SetRaycastTarget(false);
 
-  RectTransform& countRect = Place(root.gameObject(), "CoinCount", {1.0f, 0.5f},
-                                   {-(260.0f - icon - 24.0f) * 0.5f, 0.0f},
-                                   {260.0f - icon - 36.0f, icon});
+  RectTransform& countRect =
+      Place(root.gameObject(), "CoinCount", {1.0f, 0.5f}, {-(260.0f - icon - 24.0f) * 0.5f, 0.0f},
+            {260.0f - icon - 36.0f, icon});
   Engine::Text& text = Caption(countRect.gameObject(), "0", 56, kWhite);
 
   // The counter wakes on being added: its fields are set before it can be used.
@@ -195,7 +194,8 @@ CoinCounterHud BuildCoinCounter(GameObject& i_Parent, const UI::ResultsScreensDa
                         Engine::Ref<RectTransform>(iconRect)};
 }
 
-LevelCompletePanel BuildLevelCompletePanel(GameObject& i_Parent, const UI::ResultsScreensData& i_Data,
+LevelCompletePanel BuildLevelCompletePanel(GameObject& i_Parent,
+                                           const UI::ResultsScreensData& i_Data,
                                            RectTransform* i_CoinTarget) {
   const UI::LevelCompleteScreenData& data = i_Data.LevelComplete;
   RectTransform& root = Fill(i_Parent, "LevelComplete");
@@ -276,7 +276,8 @@ LevelFailPanel BuildLevelFailPanel(GameObject& i_Parent, const UI::ResultsScreen
   LevelFailPanel panel;
   panel.Root = &screen;
   // The place text starts with the format; the screen fills the place in when it opens.
-  Engine::Text& place = Label(screen, "Place", data.PlaceFormat, {0.0f, 150.0f}, {680.0f, 120.0f}, 64);
+  Engine::Text& place =
+      Label(screen, "Place", data.PlaceFormat, {0.0f, 150.0f}, {680.0f, 120.0f}, 64);
   panel.PlaceText = &place;
 
   RectTransform& badge = Place(screen, "BestRanking", {0.5f, 0.5f}, {0.0f, 20.0f}, {360.0f, 90.0f});

@@ -79,6 +79,7 @@ LevelCompletePanel BuildLevelCompletePanel(Engine::GameObject& i_Parent,
                                            Engine::RectTransform* i_CoinTarget);
 
 // The level-fail screen over the whole parent.
-LevelFailPanel BuildLevelFailPanel(Engine::GameObject& i_Parent, const UI::ResultsScreensData& i_Data);
+LevelFailPanel BuildLevelFailPanel(Engine::GameObject& i_Parent,
+                                   const UI::ResultsScreensData& i_Data);
 
 }  // namespace ZR::Game::Content

@@ -27,9 +27,7 @@ CoinManager& CoinManager::Instance() {
   return *slot;
 }
 
-int CoinManager::CoinCount() const {
-  return StorageManager::Instance().CoinCount();
-}
+int CoinManager::CoinCount() const { return StorageManager::Instance().CoinCount(); }
 
 void CoinManager::SetCoinCount(int value) { StorageManager::Instance().SetCoinCount(value); }
 

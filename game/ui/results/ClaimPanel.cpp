@@ -77,8 +77,8 @@ CoinEarnIcon* ClaimPanel::SpawnIcon(int i_Coins, float& o_Duration) {
   }
   const Engine::Transform* spawn = m_SpawnPosition.Get();
   const Engine::Vector3 position = spawn ? spawn->position() : transform().position();
-  Engine::GameObject& object = world().Instantiate(m_CoinEarnPrefab, &target->gameObject(), position,
-                                                   Engine::Quaternion::identity());
+  Engine::GameObject& object = world().Instantiate(m_CoinEarnPrefab, &target->gameObject(),
+                                                   position, Engine::Quaternion::identity());
   CoinEarnIcon* icon = object.GetComponent<CoinEarnIcon>();
   if (icon == nullptr) {
     icon = &object.AddComponent<CoinEarnIcon>();
@@ -106,8 +106,8 @@ Engine::Routine ClaimPanel::EarnRoutine(int i_CoinCount, EarnAnimationCompleted 
     float duration = 0.0f;
     Engine::Ref<CoinEarnIcon> last(SpawnIcon(shares.back(), duration));
     co_await Engine::Seconds(duration + anim.DelayAfterEarn);
-    // The flight's tweens run after the routines in a frame, so the wait can end in the frame the
-    // last coin lands, just before it lands; the completion never comes before the coins.
+    // The wait and the flight count the same seconds, but on two clocks (routine and tween);
+    // should rounding end the wait first, the completion still never comes before the coins.
     if (last && !last->HasLanded()) {
       co_await Engine::Until([last] { return !last || last->HasLanded(); });
     }

@@ -36,7 +36,8 @@ class ClaimPanel final : public Engine::Component {
   // Sends i_CoinCount coins flying if the panel is active; otherwise nothing happens and the
   // callback never runs. The callback runs once the last icon has landed and the configured pause
   // after it has passed.
-  void StartEarnAnimation(int i_CoinCount, EarnAnimationCompleted i_EarnAnimationCompletedCallback = {});
+  void StartEarnAnimation(int i_CoinCount,
+                          EarnAnimationCompleted i_EarnAnimationCompletedCallback = {});
 
   // The coins each icon of a claim carries: C / count rounded to the nearest integer (halves to
   // even) for all but the last, and whatever remains for the last, so the icons add up to exactly

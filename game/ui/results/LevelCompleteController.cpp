@@ -85,9 +85,11 @@ void LevelCompleteController::ClaimSimple(ClaimPanel* i_Panel) {
 void LevelCompleteController::ClaimRewardDown() {
   if (m_Claimed) return;
   Engine::Ref<LevelCompleteController> self(this);
-  Managers::AdsHelperManager::Instance().ShowRewardVideo(k_RewardPlacement, [self](bool i_IsRVSuccess) {
-    if (LevelCompleteController* live = self.Get()) live->rewardVideoClosedCallback(i_IsRVSuccess);
-  });
+  Managers::AdsHelperManager::Instance().ShowRewardVideo(
+      k_RewardPlacement, [self](bool i_IsRVSuccess) {
+        if (LevelCompleteController* live = self.Get())
+          live->rewardVideoClosedCallback(i_IsRVSuccess);
+      });
 }
 
 void LevelCompleteController::rewardVideoClosedCallback(bool i_IsRVSuccess) {

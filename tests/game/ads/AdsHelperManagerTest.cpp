@@ -68,7 +68,8 @@ TEST_F(AdsHelperManagerTest, MusicIsMutedForTheVideoAndRestoredBeforeTheAnswer) 
     bool success;
   };
   for (const Case c : {Case{false, true}, Case{false, false}, Case{true, true}}) {
-    SCOPED_TRACE(testing::Message() << "muted before " << c.mutedBefore << ", success " << c.success);
+    SCOPED_TRACE(testing::Message()
+                 << "muted before " << c.mutedBefore << ", success " << c.success);
     answers.clear();
     auto videos = std::make_shared<FakeVideos>();
     auto music = std::make_shared<FakeMusic>();

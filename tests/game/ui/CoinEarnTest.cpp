@@ -76,8 +76,8 @@ TEST_F(CoinEarnTest, EachIconCarriesItsShareAndTheIconsAddUpToTheClaim) {
   const Case cases[] = {
       {50, 8, {6, 6, 6, 6, 6, 6, 6, 8}},
       {7, 3, {2, 2, 3}},
-      {5, 2, {2, 3}},             // 2.5 rounds to the even 2
-      {3, 5, {1, 1, 1, 1, -1}},   // the last icon takes back what the others overpaid
+      {5, 2, {2, 3}},            // 2.5 rounds to the even 2
+      {3, 5, {1, 1, 1, 1, -1}},  // the last icon takes back what the others overpaid
       {150, 10, std::vector<int>(10, 15)},
   };
   for (const Case& c : cases) {
@@ -86,6 +86,7 @@ TEST_F(CoinEarnTest, EachIconCarriesItsShareAndTheIconsAddUpToTheClaim) {
     completions = 0;
     CoinManager::Instance().SetCoinCount(0);
     Flight().SpawnCount = c.spawnCount;
+    Flight().DelayAfterEarn = 0.0f;  // the completion follows the last landing closely
 
     Claim(c.coins);
     ASSERT_TRUE(world().RunUntil([&] { return completions > 0; }, 600));

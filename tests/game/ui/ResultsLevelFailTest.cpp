@@ -62,7 +62,8 @@ TEST_F(ResultsLevelFailTest, ShowsThePlaceInTheConfiguredFormat) {
   Open();
   EXPECT_EQ(panel.PlaceText->text(), "You placed #5");
   Open();
-  EXPECT_EQ(panel.PlaceText->text(), "You placed #5") << "the format is kept from the first opening";
+  EXPECT_EQ(panel.PlaceText->text(), "You placed #5")
+      << "the format is kept from the first opening";
 }
 
 TEST_F(ResultsLevelFailTest, TheBadgeMarksANewBestPlaceOnce) {
@@ -78,7 +79,8 @@ TEST_F(ResultsLevelFailTest, TheBadgeMarksANewBestPlaceOnce) {
       {"a new best place, shown for the first time", 5, 12, true},
       {"the same best place again", 5, 5, false},
       {"a place worse than the best", 4, 12, false},
-      {"a fresh install's remembered default", 5, LevelFailController::k_OldBestRankingDefault, true},
+      {"a fresh install's remembered default", 5, LevelFailController::k_OldBestRankingDefault,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
