@@ -244,7 +244,7 @@ LevelCompletePanel BuildLevelCompletePanel(GameObject& i_Parent,
   panel.ClaimSimpleNoAds = MakeButton(noAds, "ClaimSimpleNoAds", {0.5f, 0.5f}, {0.0f, 0.0f},
                                       {480.0f, 160.0f}, kBlue, "", 72, &simpleLabel);
   panel.SimpleNoAdsPanel = &makePanel(panel.ClaimSimpleNoAds, simpleLabel);
-  Label(panel.ClaimSimpleNoAds.Button->gameObject(), "Caption", data.NoThanksCaption,
+  Label(panel.ClaimSimpleNoAds.Button->gameObject(), "Caption", data.ClaimCaption,
         {0.0f, 110.0f}, {480.0f, 56.0f}, 40);
 
   panel.Continue = MakeButton(screen, "Continue", {0.5f, 0.0f}, {0.0f, 160.0f}, {400.0f, 110.0f},

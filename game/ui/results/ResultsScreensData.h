@@ -56,7 +56,8 @@ struct CoinCounterData {
 struct LevelCompleteScreenData {
   std::string Title = "LEVEL COMPLETE!";
   std::string RewardCaption = "WATCH VIDEO";
-  std::string NoThanksCaption = "NO THANKS";
+  // Over the plain claim offered when no video is ready.
+  std::string ClaimCaption = "CLAIM YOUR COINS";
   std::string ContinueCaption = "CONTINUE";
   // Size of the flying coins (pixels).
   float CoinSize = 64.0f;
@@ -64,7 +65,7 @@ struct LevelCompleteScreenData {
   friend void DescribeRecord(Engine::RecordSchema<LevelCompleteScreenData>& r) {
     r.Field("Title", &LevelCompleteScreenData::Title);
     r.Field("RewardCaption", &LevelCompleteScreenData::RewardCaption);
-    r.Field("NoThanksCaption", &LevelCompleteScreenData::NoThanksCaption);
+    r.Field("ClaimCaption", &LevelCompleteScreenData::ClaimCaption);
     r.Field("ContinueCaption", &LevelCompleteScreenData::ContinueCaption);
     r.Field("CoinSize", &LevelCompleteScreenData::CoinSize).Min(1.0f);
   }

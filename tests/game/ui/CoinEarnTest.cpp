@@ -10,6 +10,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
@@ -167,6 +170,38 @@ TEST_F(CoinEarnTest, WithoutIconsToCarryThemTheCoinsStillArrive) {
     ASSERT_TRUE(world().RunUntil([&] { return completions > 0; }, 600));
     EXPECT_EQ(totalAtCompletion, 50);
   }
+}
+
+TEST_F(CoinEarnTest, TheDirectFlightsCreditOnArrival) {
+  // Spawned by hand, as other screens of the framework do, one icon per flight form.
+  auto spawn = [this] {
+    Engine::GameObject& object =
+        world().Instantiate(panel->m_CoinEarnPrefab, target, Engine::Vector3{0.0f, 0.0f, 0.0f},
+                            Engine::Quaternion::identity());
+    return object.GetComponent<CoinEarnIcon>();
+  };
+
+  // The straight flight runs on real time: a paused game does not hold it up.
+  Engine::Time::SetTimeScale(0.0f);
+  spawn()->Init(5, 0.5f);
+  RunFrames(27);
+  EXPECT_TRUE(credits.empty());
+  RunFrames(6);
+  EXPECT_EQ(credits, std::vector<int>{5});
+  Engine::Time::SetTimeScale(1.0f);
+
+  // The scattered flight first jumps to a point within its radius, then grows, waits and flies.
+  CoinEarnIcon* icon = spawn();
+  const Engine::Vector2 start = icon->RootRectTransform().anchoredPosition();
+  icon->Init(3, 0.2f, 0.1f, 0.3f, 50.0f, Engine::Tweening::Ease::Linear);
+  EXPECT_LE((icon->RootRectTransform().anchoredPosition() - start).magnitude(), 50.0f + 1e-3f);
+  EXPECT_FLOAT_EQ(icon->transform().localScale().x, 0.0f);
+  RunFrames(33);  // 0.55 s of 0.6 s
+  EXPECT_EQ(credits.size(), 1u);
+  RunFrames(6);
+  EXPECT_EQ(credits, (std::vector<int>{5, 3}));
+  RunFrames(1);
+  EXPECT_EQ(target->childCount(), 0u);
 }
 
 }  // namespace
