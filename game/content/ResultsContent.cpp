@@ -230,7 +230,7 @@ LevelCompletePanel BuildLevelCompletePanel(GameObject& i_Parent,
   panel.RewardPanel = &makePanel(panel.ClaimReward, rewardLabel);
   Label(panel.ClaimReward.Button->gameObject(), "Caption", data.RewardCaption, {0.0f, 115.0f},
         {520.0f, 60.0f}, 40);
-  Engine::Text& textX = Label(ads, "TextX", "", {230.0f, 150.0f}, {140.0f, 90.0f}, 60, kGold);
+  Engine::Text& textX = Label(ads, "TextX", "", {250.0f, 160.0f}, {140.0f, 90.0f}, 60, kGold);
   controller.m_TextX = &textX;
 
   Engine::Text* simpleAdsLabel = nullptr;
@@ -244,8 +244,8 @@ LevelCompletePanel BuildLevelCompletePanel(GameObject& i_Parent,
   panel.ClaimSimpleNoAds = MakeButton(noAds, "ClaimSimpleNoAds", {0.5f, 0.5f}, {0.0f, 0.0f},
                                       {480.0f, 160.0f}, kBlue, "", 72, &simpleLabel);
   panel.SimpleNoAdsPanel = &makePanel(panel.ClaimSimpleNoAds, simpleLabel);
-  Label(panel.ClaimSimpleNoAds.Button->gameObject(), "Caption", data.ClaimCaption,
-        {0.0f, 110.0f}, {480.0f, 56.0f}, 40);
+  Label(panel.ClaimSimpleNoAds.Button->gameObject(), "Caption", data.ClaimCaption, {0.0f, 110.0f},
+        {480.0f, 56.0f}, 40);
 
   panel.Continue = MakeButton(screen, "Continue", {0.5f, 0.0f}, {0.0f, 160.0f}, {400.0f, 110.0f},
                               kGrey, data.ContinueCaption, 48);

@@ -69,7 +69,8 @@ struct LevelFailPanel {
 // when the file cannot be read (logged).
 UI::ResultsScreensData LoadResultsScreensData();
 
-// The coin counter, placed at the top right of the parent.
+// The coin counter, placed at the top right of the parent. Keep it the parent's last child (build
+// it after the screens, or raise it) so that it and the coins flying into it draw above them.
 CoinCounterHud BuildCoinCounter(Engine::GameObject& i_Parent, const UI::ResultsScreensData& i_Data);
 
 // The level-complete screen over the whole parent; its coins fly to i_CoinTarget (the counter's
