@@ -153,13 +153,8 @@ bool ResultsButton::IsVisible() const {
   return button != nullptr && button->gameObject().activeInHierarchy();
 }
 
-UI::ResultsScreensData LoadResultsScreensData() {
-  try {
-    return Engine::Assets::Main().Load<UI::ResultsScreensData>(UI::ResultsScreensData::kAssetPath);
-  } catch (const Engine::AssetError& error) {
-    Engine::Log::Error(std::string("result screens use their built-in values: ") + error.what());
-    return UI::ResultsScreensData{};
-  }
+UI::ResultsScreensData LoadResultsScreensData(const Engine::Assets& i_Assets) {
+  return i_Assets.Load<UI::ResultsScreensData>(UI::ResultsScreensData::kAssetPath);
 }
 
 CoinCounterHud BuildCoinCounter(GameObject& i_Parent, const UI::ResultsScreensData& i_Data) {

@@ -4,6 +4,7 @@
 // a player, a screen framework or a demo driver needs to reach.
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
@@ -65,9 +66,9 @@ struct LevelFailPanel {
   ResultsButton Restart;
 };
 
-// The shipped values (assets/ui/results.json of the mounted asset folder); the record's defaults
-// when the file cannot be read (logged).
-UI::ResultsScreensData LoadResultsScreensData();
+// The shipped values (ui/results.json of the asset folder). Throws Engine::AssetError naming the
+// file and the field of a bad value, so a broken file stops the game at start.
+UI::ResultsScreensData LoadResultsScreensData(const Engine::Assets& i_Assets);
 
 // The coin counter, placed at the top right of the parent. Keep it the parent's last child (build
 // it after the screens, or raise it) so that it and the coins flying into it draw above them.

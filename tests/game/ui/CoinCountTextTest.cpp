@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/ResultsContent.h"
@@ -22,7 +23,7 @@ class CoinCountTextTest : public GameTests::GameTestFixture {
     GameTestFixture::SetUp();
     CreateManagers();
     CoinManager::Instance().SetCoinCount(120);
-    data = ZR::Game::Content::LoadResultsScreensData();
+    data = ZR::Game::Content::LoadResultsScreensData(Engine::Assets::Main());
     Engine::GameObject& screen = world().CreateGameObject("Hud");
     Engine::RectTransform::Ensure(screen).SetSizeDelta({720.0f, 1280.0f});
     hud = ZR::Game::Content::BuildCoinCounter(screen, data);

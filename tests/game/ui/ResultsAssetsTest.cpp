@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/RecordSchema.h"
 #include "game/content/ResultsContent.h"
@@ -17,7 +18,7 @@ using ZR::Game::UI::ResultsScreensData;
 class ResultsAssetsTest : public GameTests::GameTestFixture {};
 
 TEST_F(ResultsAssetsTest, TheShippedFileReadsWithoutProblems) {
-  const ResultsScreensData data = ZR::Game::Content::LoadResultsScreensData();
+  const ResultsScreensData data = ZR::Game::Content::LoadResultsScreensData(Engine::Assets::Main());
   EXPECT_TRUE(LoggedProblems().empty()) << LoggedProblems().front();
   EXPECT_NE(data.LevelFail.PlaceFormat.find("{0}"), std::string::npos);
   EXPECT_GT(data.CoinCounter.Animation.Time, 0.0f) << "the counter is meant to pulse";

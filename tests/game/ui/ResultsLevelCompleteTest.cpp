@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdsHelperManager.h"
@@ -63,7 +64,7 @@ class ResultsLevelCompleteTest : public GameTests::GameTestFixture {
         [this] { levelsCompleted += 1; });
     ZR::Game::Managers::AdsHelperManager::Instance().SetRewardVideoSource(videos);
 
-    const auto data = ZR::Game::Content::LoadResultsScreensData();
+    const auto data = ZR::Game::Content::LoadResultsScreensData(Engine::Assets::Main());
     Engine::GameObject& screen = world().CreateGameObject("Screens");
     Engine::RectTransform::Ensure(screen).SetSizeDelta({720.0f, 1280.0f});
     hud = ZR::Game::Content::BuildCoinCounter(screen, data);

@@ -2,6 +2,7 @@
 // shows, the best-ranking badge shown once per new best place, and the restart.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
@@ -37,7 +38,7 @@ class ResultsLevelFailTest : public GameTests::GameTestFixture {
     EXPECT_TRUE(world().RunUntil(
         [this] { return cycle->GameCycleType() == eGameCycleType::SearchMiniGame; }, 1200));
 
-    data = ZR::Game::Content::LoadResultsScreensData();
+    data = ZR::Game::Content::LoadResultsScreensData(Engine::Assets::Main());
     Engine::GameObject& screen = world().CreateGameObject("Screens");
     Engine::RectTransform::Ensure(screen).SetSizeDelta({720.0f, 1280.0f});
     panel = ZR::Game::Content::BuildLevelFailPanel(screen, data);
