@@ -9,6 +9,7 @@
 #include "game/characters/CharacterBase.h"
 #include "game/gestures/ButtonGestureInput.h"
 #include "game/gestures/GestureTemplatesAsset.h"
+#include "game/managers/CoinManager.h"
 #include "game/tournament/GameCycleManager.h"
 #include "game/tournament/LobbyManager.h"
 #include "game/tournament/MiniGamesManager.h"
@@ -103,6 +104,19 @@ void TournamentCommentator::OnEnable() {
       }));
   m_Subscriptions.push_back(
       Objects::Lobby::StartFallListeners.Subscribe([this] { fallStarted(); }));
+  m_Subscriptions.push_back(Managers::CoinManager::Instance().CoinPickUpListeners.Subscribe(
+      [this](int i_Total, int i_Added) {
+        m_CoinsPending += i_Added;
+        m_CoinTotal = i_Total;
+      }));
+}
+
+void TournamentCommentator::reportCoins() {
+  if (m_CoinsPending == 0) return;
+  m_Tally.CoinsEarned += m_CoinsPending;
+  Say("Coins: +" + std::to_string(m_CoinsPending) + ", " + std::to_string(m_CoinTotal) +
+      " in the purse.");
+  m_CoinsPending = 0;
 }
 
 void TournamentCommentator::OnDisable() { m_Subscriptions.clear(); }
@@ -146,6 +160,7 @@ void TournamentCommentator::phaseChanged(eGameCycleType i_Type) {
           if (c && c->IsInGame) m_InGame.push_back(c);
         }
       }
+      reportCoins();
       Say("Back in the lobby for the qualification.");
       break;
     case eGameCycleType::LobbyWinner:
@@ -197,6 +212,7 @@ void TournamentCommentator::fallStarted() {
 void TournamentCommentator::tournamentOver(bool i_Won) {
   if (!m_IsTournamentOpen) return;
   m_IsTournamentOpen = false;
+  reportCoins();
   ++m_Tally.Tournaments;
   const int place = i_Won ? 1 : std::max(inGameCount(), 1);
   m_Tally.Places.push_back(place);

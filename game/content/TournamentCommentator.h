@@ -51,6 +51,7 @@ class TournamentCommentator final : public Engine::Component {
   void finished(const Data::LobbyCharacterPtr& i_Character, bool i_Qualified);
   void fallStarted();
   void tournamentOver(bool i_Won);
+  void reportCoins();
 
   Sink m_Sink;
   Tally m_Tally;
@@ -59,6 +60,8 @@ class TournamentCommentator final : public Engine::Component {
   int m_FinishPlace = 0;
   AutoPlayer::Stroke m_LastStroke;
   bool m_HasStroke = false;
+  int m_CoinsPending = 0;  // credited since the last report
+  int m_CoinTotal = 0;
   std::vector<Data::LobbyCharacterPtr> m_InGame;  // who was still in before the falls
   std::vector<Engine::Subscription> m_Subscriptions;
 };
