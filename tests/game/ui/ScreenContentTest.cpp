@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "game/content/ScreensContent.h"
 #include "game/core/GameManager.h"
 #include "game/tournament/GameCycleManager.h"
@@ -36,6 +39,7 @@ class ScreenContentTest : public GameTests::GameTestFixture {
  protected:
   ScreensHandles Build() {
     Engine::GameObject& canvas = world().CreateGameObject("Canvas");
+    Engine::RectTransform::Ensure(canvas);
     canvas.AddComponent<Engine::Canvas>();
     return ScreensContent::Build(canvas.transform(),
                                  ScreensContent::LoadData(Engine::Assets::Main()));
@@ -125,15 +129,23 @@ TEST_F(ScreenContentTest, ScreensFollowTheEventsOfARound) {
   EXPECT_EQ(rouletteCompletions, 3) << "each roulette run announces its end once";
 }
 
-TEST_F(ScreenContentTest, WelcomeLobbyTapStartsTheLobbySearch) {
+TEST_F(ScreenContentTest, APressOnTheWelcomeLobbyStartsTheLobbySearch) {
+  Engine::Screen::ResetForTests();
   CreateManagers();
+  world().CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
   const ScreensHandles screens = Build();
   auto& cycle = world().CreateGameObject("GameCycle").AddComponent<GameCycleManager>();
   RunFrames(30);
   ASSERT_EQ(cycle.GameCycleType(), eGameCycleType::LobbyWelcome);
   ASSERT_TRUE(screens.WelcomeLobby.Root->gameObject().activeSelf());
 
-  screens.StartControl->Tap();
+  // On the title: the captions let the press through to the start control beneath.
+  Engine::InputDevice& pointer = Engine::Input::Of(world()).device();
+  const Engine::Vector2 title{Engine::Screen::width() / 2.0f,
+                              Engine::Screen::height() / 2.0f + 520.0f};
+  pointer.SetPointer(title, true);
+  RunFrames(1);
+  pointer.SetPointer(title, false);
   EXPECT_EQ(cycle.GameCycleType(), eGameCycleType::LobbySearch);
   RunFrames(60);
   EXPECT_FALSE(screens.WelcomeLobby.Root->gameObject().activeSelf());
