@@ -3,6 +3,8 @@
 // closes the timer screen, starts the level and announces that the round's actors may begin.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"

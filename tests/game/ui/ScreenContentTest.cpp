@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetError.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -67,6 +68,29 @@ TEST_F(ScreenContentTest, ShippedSettingsLoadCleanlyAndEveryScreenIsRegistered) 
   }
   EXPECT_TRUE(screens.StartControl && screens.Roulette && screens.Countdown);
   EXPECT_EQ(ZandrelSDKSlim::MenuManager::Instance().MenuScreensRefs.Get(), screens.Refs.Get());
+}
+
+TEST(ScreenDataTest, EventsAreReadByNameOrByTheirFixedNumbers) {
+  using eTypeEvent = ZR::Game::UI::MenuScreenBaseV2::eTypeEvent;
+  const auto data = Engine::ParseAsset<ZR::Game::UI::ScreenData>(
+      R"({"ShowEvents": [0, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13], "HideEvents": ["MiniGameReady"]})",
+      "ui/test.json");
+  const std::vector<eTypeEvent> numbered = {
+      eTypeEvent::Start,          eTypeEvent::MiniGameWin,    eTypeEvent::MiniGameFail,
+      eTypeEvent::Restart,        eTypeEvent::Continue,       eTypeEvent::LobbyWelcome,
+      eTypeEvent::LobbySearch,    eTypeEvent::SearchMiniGame, eTypeEvent::MiniGame,
+      eTypeEvent::LobbyQualified, eTypeEvent::GameWin,        eTypeEvent::MiniGameReady};
+  EXPECT_EQ(data.ShowEvents, numbered);
+  EXPECT_EQ(data.HideEvents, std::vector<eTypeEvent>{eTypeEvent::MiniGameReady});
+  for (const char* unused : {R"({"ShowEvents": [1]})", R"({"HideEvents": [5]})"}) {
+    try {
+      (void)Engine::ParseAsset<ZR::Game::UI::ScreenData>(unused, "ui/test.json");
+      ADD_FAILURE() << unused << " was accepted";
+    } catch (const Engine::AssetError& error) {
+      EXPECT_NE(std::string(error.what()).find("ui/test.json:/"), std::string::npos)
+          << error.what();
+    }
+  }
 }
 
 TEST_F(ScreenContentTest, ScreensFollowTheEventsOfARound) {
