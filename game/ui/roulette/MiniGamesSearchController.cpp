@@ -19,7 +19,7 @@ namespace ZR::Game::UI {
 int MiniGamesSearchController::IconCount(float i_Velocity, float i_RunSeconds, float i_Spacing) {
   if (!(i_Spacing > 0.0f)) return 2;
   const float count = Engine::Mathf::Round(i_Velocity * i_RunSeconds / i_Spacing);
-  // Also guards against a nonsensical speed: a strip never holds fewer than two icons.
+  // A strip never holds fewer than two icons, and a runaway speed never builds an endless one.
   if (!(count >= 2.0f)) return 2;
   return count > 10000.0f ? 10000 : static_cast<int>(count);
 }
