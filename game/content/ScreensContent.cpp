@@ -1,0 +1,215 @@
+// Building the round's screens from their settings.
+#include "game/content/ScreensContent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/tournament/GameCycleManager.h"
+#include "game/ui/countdown/TimerGo.h"
+#include "game/ui/roulette/MiniGameIcon.h"
+#include "game/ui/screens/MenuScreensRefs.h"
+#include "game/ui/screens/ScreenGame.h"
+#include "game/ui/screens/ScreenGameWin.h"
+#include "game/ui/screens/ScreenLevelFail.h"
+#include "game/ui/screens/ScreenLevelWin.h"
+#include "game/ui/screens/ScreenLobbyInfo.h"
+#include "game/ui/screens/ScreenSearchNewMiniGame.h"
+#include "game/ui/screens/ScreenTimer.h"
+#include "game/ui/screens/ScreenTop.h"
+#include "game/ui/screens/ScreenTutorial.h"
+#include "game/ui/screens/ScreenWelcomeLobby.h"
+#include "game/ui/screens/TapToStart.h"
+
+namespace ZR::Game::UI {
+namespace {
+
+Engine::RectTransform& Stretch(Engine::GameObject& i_Object) {
+  Engine::RectTransform& rect = Engine::RectTransform::Ensure(i_Object);
+  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect.SetSizeDelta({0.0f, 0.0f});
+  rect.SetAnchoredPosition({0.0f, 0.0f});
+  return rect;
+}
+
+Engine::RectTransform& Place(Engine::GameObject& i_Object, Engine::Vector2 i_Position,
+                             Engine::Vector2 i_Size) {
+  Engine::RectTransform& rect = Engine::RectTransform::Ensure(i_Object);
+  rect.SetSizeDelta(i_Size);
+  rect.SetAnchoredPosition(i_Position);
+  return rect;
+}
+
+Engine::Text& Caption(Engine::GameObject& i_Object, const std::string& i_Text, int i_FontSize,
+                      Engine::Color i_Color) {
+  auto& text = i_Object.AddComponent<Engine::Text>();
+  text.SetText(i_Text);
+  text.SetFontSize(i_FontSize);
+  text.SetColor(i_Color);
+  text.SetAlignment(Engine::TextAnchor::MiddleCenter);
+  // Captions never catch the pointer: a tap goes to the control beneath.
+  text.SetRaycastTarget(false);
+  return text;
+}
+
+void BuildElement(Engine::GameObject& i_Root, const ScreenElementData& i_Data) {
+  Engine::World& world = i_Root.world();
+  Engine::GameObject& object = world.CreateGameObject(i_Data.Name, &i_Root);
+  Place(object, i_Data.Position, i_Data.Size);
+  if (i_Data.Background) {
+    auto& image = object.AddComponent<Engine::Image>();
+    image.SetColor(*i_Data.Background);
+    image.SetRaycastTarget(false);
+  }
+  if (!i_Data.Text.empty()) {
+    // A picture and a caption on one object would share one fade; the caption gets its own.
+    Engine::GameObject& holder =
+        i_Data.Background ? world.CreateGameObject("Caption", &object) : object;
+    if (i_Data.Background) Stretch(holder);
+    Caption(holder, i_Data.Text, i_Data.FontSize, i_Data.TextColor);
+  }
+  auto& element = object.AddComponent<MenuObject>();
+  element.m_ShowAnimationOnEnable = i_Data.ShowAnimationOnEnable;
+  element.m_ShowAnimation = i_Data.ShowAnimation;
+  element.m_HideAnimation = i_Data.HideAnimation;
+}
+
+template <class TScreen>
+ScreenHandles BuildScreen(Engine::GameObject& i_Parent, const ScreenData& i_Data) {
+  Engine::World& world = i_Parent.world();
+  Engine::GameObject& object = world.CreateGameObject("", &i_Parent);
+  Stretch(object);
+  auto& screen = object.AddComponent<TScreen>();
+  object.SetName(screen.ClassName());
+  Engine::GameObject& root = world.CreateGameObject("Root", &object);
+  Engine::RectTransform& rootRect = Stretch(root);
+  // Closed until its events open it.
+  root.SetActive(false);
+  screen.HideOnReset = i_Data.HideOnReset;
+  screen.m_ShowEvents = i_Data.ShowEvents;
+  screen.m_HideEvents = i_Data.HideEvents;
+  screen.m_Root = &root;
+  screen.m_DelayToOpen = i_Data.DelayToOpen;
+  screen.m_IsUseAnimationOpen = i_Data.IsUseAnimationOpen;
+  screen.m_IsUseAnimationClose = i_Data.IsUseAnimationClose;
+  for (const ScreenElementData& element : i_Data.Elements) BuildElement(root, element);
+  return {Engine::Ref<MenuScreenBaseV2>(screen), Engine::Ref<Engine::RectTransform>(rootRect)};
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, const ScreenHandles*>> ScreensHandles::All() const {
+  return {{"ScreenWelcomeLobby", &WelcomeLobby},
+          {"ScreenLobbyInfo", &LobbyInfo},
+          {"ScreenSearchNewMiniGame", &SearchNewMiniGame},
+          {"ScreenTimer", &Timer},
+          {"ScreenGame", &Game},
+          {"ScreenTutorial", &Tutorial},
+          {"ScreenLevelWin", &LevelWin},
+          {"ScreenLevelFail", &LevelFail},
+          {"ScreenGameWin", &GameWin},
+          {"ScreenTop", &Top}};
+}
+
+ScreensData ScreensContent::LoadData(const Engine::Assets& i_Assets) {
+  return i_Assets.Load<ScreensData>(ScreensData::kAssetPath);
+}
+
+Engine::Prefab ScreensContent::IconPrefab(const RouletteData& i_Data) {
+  return Engine::Prefab("MiniGameIcon", [i_Data](Engine::GameObject& i_Root) {
+    Engine::World& world = i_Root.world();
+    Engine::RectTransform& self = Place(i_Root, {0.0f, 0.0f}, i_Data.IconSize);
+    auto& icon = i_Root.AddComponent<MiniGameIcon>();
+    icon.Self = &self;
+    for (const RouletteIconData& picture : i_Data.Icons) {
+      Engine::GameObject& object = world.CreateGameObject(picture.Caption, &i_Root);
+      Stretch(object);
+      auto& image = object.AddComponent<Engine::Image>();
+      image.SetColor(picture.Color);
+      image.SetRaycastTarget(false);
+      Engine::GameObject& label = world.CreateGameObject("Caption", &object);
+      Stretch(label);
+      Caption(label, picture.Caption, i_Data.IconFontSize, Engine::Color::white());
+      icon.m_IconsData.push_back({picture.MiniGameType, Engine::Ref<Engine::GameObject>(object)});
+    }
+    icon.SetMiniGameType(Data::GameConstants::eMiniGameType::Running);
+  });
+}
+
+ScreensHandles ScreensContent::Build(Engine::Transform& i_Canvas, const ScreensData& i_Data) {
+  Engine::GameObject& canvas = i_Canvas.gameObject();
+  Engine::World& world = canvas.world();
+  Engine::World::CreationBatch batch(world);
+
+  ScreensHandles handles;
+  Engine::GameObject& screens = world.CreateGameObject("Screens", &canvas);
+  Stretch(screens);
+  handles.Refs = &screens.AddComponent<ZandrelSDKSlim::MenuScreensRefs>();
+
+  handles.WelcomeLobby = BuildScreen<ScreenWelcomeLobby>(screens, i_Data.ScreenWelcomeLobby);
+  handles.LobbyInfo = BuildScreen<ScreenLobbyInfo>(screens, i_Data.ScreenLobbyInfo);
+  handles.SearchNewMiniGame =
+      BuildScreen<ScreenSearchNewMiniGame>(screens, i_Data.ScreenSearchNewMiniGame);
+  handles.Timer = BuildScreen<ScreenTimer>(screens, i_Data.ScreenTimer);
+  handles.Game = BuildScreen<ScreenGame>(screens, i_Data.ScreenGame);
+  handles.Tutorial = BuildScreen<ScreenTutorial>(screens, i_Data.ScreenTutorial);
+  handles.LevelWin = BuildScreen<ScreenLevelWin>(screens, i_Data.ScreenLevelWin);
+  handles.LevelFail = BuildScreen<ScreenLevelFail>(screens, i_Data.ScreenLevelFail);
+  handles.GameWin = BuildScreen<ScreenGameWin>(screens, i_Data.ScreenGameWin);
+  handles.Top = BuildScreen<ScreenTop>(screens, i_Data.ScreenTop);
+
+  // The welcome lobby's start: a tap anywhere on the screen starts the lobby search. The control
+  // lies under the captions, which let the pointer through.
+  {
+    Engine::GameObject& root = handles.WelcomeLobby.Root->gameObject();
+    Engine::GameObject& object = world.CreateGameObject("TapToStart", &root);
+    Stretch(object);
+    object.SetAsFirstSibling();
+    object.AddComponent<Engine::Image>().SetColor(Engine::Color::clear());
+    auto& control = object.AddComponent<ZandrelSDKSlim::TapToStart>();
+    control.onTap.Add([] {
+      if (Managers::GameCycleManager::IsInstanceNull()) return;
+      Managers::GameCycleManager::Instance().StartLobbySearch();
+    });
+    handles.StartControl = &control;
+  }
+
+  // The roulette: a window, the strip inside it with the window's size, the controller on the
+  // screen's content so that it runs whenever the screen opens.
+  {
+    const RouletteData& roulette = i_Data.Roulette;
+    Engine::GameObject& root = handles.SearchNewMiniGame.Root->gameObject();
+    Engine::GameObject& window = world.CreateGameObject("Window", &root);
+    Place(window, roulette.WindowPosition, roulette.WindowSize);
+    auto& background = window.AddComponent<Engine::Image>();
+    background.SetColor(roulette.WindowColor);
+    background.SetRaycastTarget(false);
+    Engine::GameObject& strip = world.CreateGameObject("Strip", &window);
+    Engine::RectTransform& stripRect = Place(strip, {0.0f, 0.0f}, roulette.WindowSize);
+    auto& controller = root.AddComponent<MiniGamesSearchController>();
+    controller.m_Root = &stripRect;
+    controller.m_FirstDelay = roulette.FirstDelay;
+    controller.m_LastDelay = roulette.LastDelay;
+    controller.m_Velocity = roulette.Velocity;
+    controller.m_MoveData = roulette.MoveData;
+    controller.m_PrefabsData.MiniGameIcon = IconPrefab(roulette);
+    handles.Roulette = &controller;
+  }
+
+  // The countdown's caption; the countdown sits on the timer screen's content.
+  {
+    Engine::GameObject& root = handles.Timer.Root->gameObject();
+    Engine::GameObject& caption = world.CreateGameObject("Caption", &root);
+    Place(caption, i_Data.Timer.Position, i_Data.Timer.Size);
+    Engine::Text& text = Caption(caption, "", i_Data.Timer.FontSize, Engine::Color::white());
+    auto& countdown = root.AddComponent<TimerGo>();
+    countdown.m_Text = &text;
+    countdown.m_ScreenTimer = dynamic_cast<ScreenTimer*>(handles.Timer.Screen.Get());
+    handles.Countdown = &countdown;
+  }
+  return handles;
+}
+
+}  // namespace ZR::Game::UI

@@ -1,0 +1,217 @@
+// The screens of a round, built under the canvas from assets/ui/screens.json: every screen with
+// its content root, its animated elements and captions, the welcome lobby's start control, the
+// roulette strip with its icon template and the countdown caption. The handles returned let the
+// scene attach further contents (results panels, the HUD) to the screens' roots.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/RecordSchema.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/GameConstants.h"
+#include "game/ui/roulette/MiniGamesSearchController.h"
+#include "game/ui/screens/MenuObject.h"
+#include "game/ui/screens/MenuScreenBaseV2.h"
+
+namespace Engine {
+class Transform;
+}  // namespace Engine
+
+namespace ZandrelSDKSlim {
+class MenuScreensRefs;
+class TapToStart;
+}  // namespace ZandrelSDKSlim
+
+namespace ZR::Game::UI {
+
+class TimerGo;
+
+// One element of a screen: a rectangle at an anchored position, with an optional background
+// and caption, animated by a MenuObject.
+struct ScreenElementData {
+  std::string Name = "Element";
+  std::string Text;  // no caption when empty
+  int FontSize = 48;
+  Engine::Color TextColor = Engine::Color::white();
+  std::optional<Engine::Color> Background;  // no picture when absent
+  Engine::Vector2 Position{};
+  Engine::Vector2 Size{600.0f, 120.0f};
+  bool ShowAnimationOnEnable = false;
+  MenuObject::AnimationData ShowAnimation;
+  MenuObject::AnimationData HideAnimation;
+
+  friend void DescribeRecord(Engine::RecordSchema<ScreenElementData>& r) {
+    r.Field("Name", &ScreenElementData::Name).NonEmpty();
+    r.Field("Text", &ScreenElementData::Text);
+    r.Field("FontSize", &ScreenElementData::FontSize).Min(1);
+    r.Field("TextColor", &ScreenElementData::TextColor);
+    r.Field("Background", &ScreenElementData::Background);
+    r.Field("Position", &ScreenElementData::Position);
+    r.Field("Size", &ScreenElementData::Size);
+    r.Field("ShowAnimationOnEnable", &ScreenElementData::ShowAnimationOnEnable);
+    r.Field("ShowAnimation", &ScreenElementData::ShowAnimation);
+    r.Field("HideAnimation", &ScreenElementData::HideAnimation);
+  }
+};
+
+// The editor-set values of one screen.
+struct ScreenData {
+  using eTypeEvent = MenuScreenBaseV2::eTypeEvent;
+
+  std::vector<eTypeEvent> ShowEvents;
+  std::vector<eTypeEvent> HideEvents;
+  float DelayToOpen = 0.0f;
+  bool IsUseAnimationOpen = true;
+  bool IsUseAnimationClose = true;
+  bool HideOnReset = false;
+  std::vector<ScreenElementData> Elements;
+
+  friend void DescribeRecord(Engine::RecordSchema<ScreenData>& r) {
+    r.Field("ShowEvents", &ScreenData::ShowEvents);
+    r.Field("HideEvents", &ScreenData::HideEvents);
+    r.Field("DelayToOpen", &ScreenData::DelayToOpen).Min(0.0f);
+    r.Field("IsUseAnimationOpen", &ScreenData::IsUseAnimationOpen);
+    r.Field("IsUseAnimationClose", &ScreenData::IsUseAnimationClose);
+    r.Field("HideOnReset", &ScreenData::HideOnReset);
+    r.Field("Elements", &ScreenData::Elements);
+  }
+};
+
+// The picture of one mini-game on a roulette icon.
+struct RouletteIconData {
+  Data::GameConstants::eMiniGameType MiniGameType = Data::GameConstants::eMiniGameType::Running;
+  std::string Caption;
+  Engine::Color Color = Engine::Color::white();
+
+  friend void DescribeRecord(Engine::RecordSchema<RouletteIconData>& r) {
+    r.Field("MiniGameType", &RouletteIconData::MiniGameType);
+    r.Field("Caption", &RouletteIconData::Caption);
+    r.Field("Color", &RouletteIconData::Color);
+  }
+};
+
+struct RouletteData {
+  float FirstDelay = 0.0f;
+  float LastDelay = 0.0f;
+  float Velocity = 0.0f;
+  MiniGamesSearchController::MoveData MoveData;
+  // The visible window (the strip has its size) and the icons.
+  Engine::Vector2 WindowPosition{};
+  Engine::Vector2 WindowSize{640.0f, 280.0f};
+  Engine::Color WindowColor = Engine::Color::black().WithAlpha(0.5f);
+  Engine::Vector2 IconSize{240.0f, 240.0f};
+  int IconFontSize = 40;
+  std::vector<RouletteIconData> Icons;
+
+  friend void DescribeRecord(Engine::RecordSchema<RouletteData>& r) {
+    r.Field("FirstDelay", &RouletteData::FirstDelay).Min(0.0f);
+    r.Field("LastDelay", &RouletteData::LastDelay).Min(0.0f);
+    r.Field("Velocity", &RouletteData::Velocity).Min(0.0f);
+    r.Field("MoveData", &RouletteData::MoveData);
+    r.Field("WindowPosition", &RouletteData::WindowPosition);
+    r.Field("WindowSize", &RouletteData::WindowSize)
+        .Check([](const Engine::Vector2& v) { return v.x > 0.0f && v.y > 0.0f; },
+               "the window needs a positive width and height");
+    r.Field("WindowColor", &RouletteData::WindowColor);
+    r.Field("IconSize", &RouletteData::IconSize)
+        .Check([](const Engine::Vector2& v) { return v.x > 0.0f && v.y > 0.0f; },
+               "an icon needs a positive width and height");
+    r.Field("IconFontSize", &RouletteData::IconFontSize).Min(1);
+    r.Field("Icons", &RouletteData::Icons);
+  }
+};
+
+// The countdown's caption.
+struct TimerCaptionData {
+  Engine::Vector2 Position{};
+  Engine::Vector2 Size{800.0f, 400.0f};
+  int FontSize = 160;
+
+  friend void DescribeRecord(Engine::RecordSchema<TimerCaptionData>& r) {
+    r.Field("Position", &TimerCaptionData::Position);
+    r.Field("Size", &TimerCaptionData::Size);
+    r.Field("FontSize", &TimerCaptionData::FontSize).Min(1);
+  }
+};
+
+struct ScreensData {
+  static constexpr const char* kAssetPath = "ui/screens.json";
+
+  ScreenData ScreenWelcomeLobby;
+  ScreenData ScreenLobbyInfo;
+  ScreenData ScreenSearchNewMiniGame;
+  ScreenData ScreenTimer;
+  ScreenData ScreenGame;
+  ScreenData ScreenTutorial;
+  ScreenData ScreenLevelWin;
+  ScreenData ScreenLevelFail;
+  ScreenData ScreenGameWin;
+  ScreenData ScreenTop;
+  RouletteData Roulette;
+  TimerCaptionData Timer;
+
+  friend void DescribeRecord(Engine::RecordSchema<ScreensData>& r) {
+    r.Field("ScreenWelcomeLobby", &ScreensData::ScreenWelcomeLobby);
+    r.Field("ScreenLobbyInfo", &ScreensData::ScreenLobbyInfo);
+    r.Field("ScreenSearchNewMiniGame", &ScreensData::ScreenSearchNewMiniGame);
+    r.Field("ScreenTimer", &ScreensData::ScreenTimer);
+    r.Field("ScreenGame", &ScreensData::ScreenGame);
+    r.Field("ScreenTutorial", &ScreensData::ScreenTutorial);
+    r.Field("ScreenLevelWin", &ScreensData::ScreenLevelWin);
+    r.Field("ScreenLevelFail", &ScreensData::ScreenLevelFail);
+    r.Field("ScreenGameWin", &ScreensData::ScreenGameWin);
+    r.Field("ScreenTop", &ScreensData::ScreenTop);
+    r.Field("Roulette", &ScreensData::Roulette);
+    r.Field("Timer", &ScreensData::Timer);
+  }
+};
+
+// What the scene keeps of one built screen.
+struct ScreenHandles {
+  Engine::Ref<MenuScreenBaseV2> Screen;
+  Engine::Ref<Engine::RectTransform> Root;
+};
+
+struct ScreensHandles {
+  Engine::Ref<ZandrelSDKSlim::MenuScreensRefs> Refs;
+  ScreenHandles WelcomeLobby;
+  ScreenHandles LobbyInfo;
+  ScreenHandles SearchNewMiniGame;
+  ScreenHandles Timer;
+  ScreenHandles Game;
+  ScreenHandles Tutorial;
+  ScreenHandles LevelWin;
+  ScreenHandles LevelFail;
+  ScreenHandles GameWin;
+  ScreenHandles Top;
+  Engine::Ref<ZandrelSDKSlim::TapToStart> StartControl;
+  Engine::Ref<MiniGamesSearchController> Roulette;
+  Engine::Ref<TimerGo> Countdown;
+
+  // Every screen with its class name, in building (and drawing) order.
+  std::vector<std::pair<std::string, const ScreenHandles*>> All() const;
+};
+
+class ScreensContent final {
+ public:
+  // Reads assets/ui/screens.json; throws Engine::AssetError.
+  static ScreensData LoadData(const Engine::Assets& i_Assets);
+
+  // Builds every screen under the canvas, in one creation batch so that the register wakes
+  // before the screens and finds them all. The welcome lobby's start control asks the game
+  // cycle to start the lobby search.
+  static ScreensHandles Build(Engine::Transform& i_Canvas, const ScreensData& i_Data);
+
+  // The roulette's icon template: one picture per configured mini-game.
+  static Engine::Prefab IconPrefab(const RouletteData& i_Data);
+};
+
+}  // namespace ZR::Game::UI
