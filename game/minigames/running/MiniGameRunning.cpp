@@ -1,6 +1,8 @@
 // The race's set-up, the player's gestures and every runner's strides.
 #include "game/minigames/running/MiniGameRunning.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
@@ -17,7 +19,8 @@ void MiniGameRunning::onStart() {
                                           ? nullptr
                                           : &Managers::MiniGamesManager::Instance();
   const int count = games != nullptr ? games->PlayerCount() : 1;
-  const int stepCount = settings.StepCount.Value();
+  // A track without stones could never be finished and the round would never end.
+  const int stepCount = std::max(1, settings.StepCount.Value());
 
   for (int i = 0; i < count; ++i) {
     const Engine::Vector3 position{-settings.RoadDeltaPosition * static_cast<float>(i), 0.0f, 0.0f};

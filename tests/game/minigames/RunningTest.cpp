@@ -225,6 +225,15 @@ TEST_F(RunningTest, WithOneStoneTheOnlyStoneIsTheFinishAndStillAsksForAGesture) 
   EXPECT_EQ(road.Character()->State(), State::Victory);
 }
 
+TEST_F(RunningTest, ADrawOfNoStonesStillGivesEveryTrackAFinishStone) {
+  Configure().Settings.MiniGames.Running.StepCount = {0, 0};
+  MiniGameRunning& race = StartRace();
+  for (const auto& road : race.Roads()) {
+    ASSERT_EQ(road->StepCount(), 1);
+    EXPECT_TRUE(road->GetStep(0)->IsFinish());
+  }
+}
+
 TEST_F(RunningTest, ARaceIsPlayedThroughTheFrameLoop) {
   BuildRace();
   MiniGameRunning* race = RunUntilRace();
