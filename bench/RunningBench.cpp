@@ -96,7 +96,8 @@ struct RaceScene {
     Engine::Time::SetFixedDeltaTime(kFrame);
     world = std::make_unique<Engine::World>();
 
-    auto config = std::make_unique<Data::GameConfig>(Data::GameConfig::LoadAsset(Engine::Assets::Main()));
+    auto config =
+        std::make_unique<Data::GameConfig>(Data::GameConfig::LoadAsset(Engine::Assets::Main()));
     config->Settings.MiniGames.MiniGames = {eMiniGameType::Running};
     config->Settings.MiniGames.Running.m_PlayerCount = {kRunners, kRunners};
     config->Settings.MiniGames.Running.StepCount = {kStones, kStones};
@@ -138,11 +139,14 @@ struct RaceScene {
       world->CreateGameObject("Lobby").AddComponent<Managers::LobbyManager>();
     }
     bool drawn = false;
-    Engine::Subscription roulette = Managers::MiniGamesManager::NewMiniGameSelectedListeners.Subscribe(
-        [&](eMiniGameType) { drawn = true; });
+    Engine::Subscription roulette =
+        Managers::MiniGamesManager::NewMiniGameSelectedListeners.Subscribe(
+            [&](eMiniGameType) { drawn = true; });
     bool welcomed = false;
-    Engine::Subscription phases = Managers::GameCycleManager::UpdateListeners.Subscribe(
-        [&](eGameCycleType phase) { welcomed = welcomed || phase == eGameCycleType::LobbyWelcome; });
+    Engine::Subscription phases =
+        Managers::GameCycleManager::UpdateListeners.Subscribe([&](eGameCycleType phase) {
+          welcomed = welcomed || phase == eGameCycleType::LobbyWelcome;
+        });
     world->RunUntil([&] { return welcomed; }, 600);
     cycle->StartLobbySearch();
     world->RunUntil([&] { return drawn; }, 60000);

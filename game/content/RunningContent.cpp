@@ -57,8 +57,8 @@ Engine::Prefab RunningContent::Road(const RunningTemplateData& i_Data) {
     auto& road = root.AddComponent<MiniGames::Road>();
     const float length = data.m_StepsDeltaPosition * data.GroundLengthInSteps;
     Engine::GameObject& ground = Child(root, "Ground", {0.0f, -0.1f, length * 0.5f});
-    road.SetMainRenderer(&Shape(ground, Engine::PrimitiveType::Box, "Ground",
-                                {data.GroundWidth, 0.1f, length}));
+    road.SetMainRenderer(
+        &Shape(ground, Engine::PrimitiveType::Box, "Ground", {data.GroundWidth, 0.1f, length}));
     road.SetStepsParent(&Child(root, "Steps").transform());
     road.SetStepsDeltaPosition(data.m_StepsDeltaPosition);
     road.SetRandomPositionYData(data.m_RandomPositionYData);
@@ -75,8 +75,8 @@ Engine::Prefab RunningContent::Step(const RunningTemplateData& i_Data) {
     MiniGames::Step::GroundData ground;
     Engine::GameObject& body = Child(root, "Ground");
     ground.Root = &body;
-    ground.Renderer = &Shape(Child(body, "Stone"), Engine::PrimitiveType::Cylinder, "Stone",
-                             {0.9f, 0.12f, 0.9f});
+    ground.Renderer =
+        &Shape(Child(body, "Stone"), Engine::PrimitiveType::Cylinder, "Stone", {0.9f, 0.12f, 0.9f});
     ground.RendererFinish = &Shape(Child(body, "StoneFinish"), Engine::PrimitiveType::Box,
                                    "StoneFinish", {1.3f, 0.16f, 1.3f});
     ground.ShowAnimation = data.Animations.GroundShow;
@@ -110,8 +110,10 @@ Engine::Prefab RunningContent::Step(const RunningTemplateData& i_Data) {
   });
 }
 
-void RunningContent::ApplyFootJump(Characters::SkinBase& i_Skin, const RunningTemplateData& i_Data) {
-  if (Characters::CharacterFoot* left = i_Skin.LeftFoot()) left->SetMoveAnimationData(i_Data.FootJump);
+void RunningContent::ApplyFootJump(Characters::SkinBase& i_Skin,
+                                   const RunningTemplateData& i_Data) {
+  if (Characters::CharacterFoot* left = i_Skin.LeftFoot())
+    left->SetMoveAnimationData(i_Data.FootJump);
   if (Characters::CharacterFoot* right = i_Skin.RightFoot()) {
     right->SetMoveAnimationData(i_Data.FootJump);
   }

@@ -24,8 +24,8 @@ void MiniGameRunning::onStart() {
 
   for (int i = 0; i < count; ++i) {
     const Engine::Vector3 position{-settings.RoadDeltaPosition * static_cast<float>(i), 0.0f, 0.0f};
-    Engine::GameObject& roadObject =
-        world().Instantiate(m_Prefabs.Road, &gameObject(), position, Engine::Quaternion::identity());
+    Engine::GameObject& roadObject = world().Instantiate(m_Prefabs.Road, &gameObject(), position,
+                                                         Engine::Quaternion::identity());
     Road* road = roadObject.GetComponent<Road>();
     const Engine::Transform& at = roadObject.transform();
     Engine::GameObject& characterObject = world().Instantiate(
@@ -58,9 +58,8 @@ Step* MiniGameRunning::currentPlayerStep() const {
 void MiniGameRunning::inputGestureCallback(eType i_GestureType) {
   const Step* step = currentPlayerStep();
   // None is a stroke that matched nothing: never a stride, even on a stone without a gesture.
-  const bool correct =
-      step != nullptr && i_GestureType != eType::None &&
-      (i_GestureType == eType::Universal || i_GestureType == step->GestureType());
+  const bool correct = step != nullptr && i_GestureType != eType::None &&
+                       (i_GestureType == eType::Universal || i_GestureType == step->GestureType());
   CharacterBase* player = getPlayer();
   if (correct && player != nullptr) {
     CreateAction(*player);

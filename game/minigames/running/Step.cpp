@@ -53,7 +53,8 @@ void Step::Init(Characters::eCharacterType i_Type, bool i_IsFinish) {
 
 void Step::Start() {
   if (m_GroundData.Root) m_GroundData.Root->transform().SetLocalScale(Engine::Vector3::zero());
-  if (m_GestureData.ShowHideRoot) m_GestureData.ShowHideRoot->SetLocalScale(Engine::Vector3::zero());
+  if (m_GestureData.ShowHideRoot)
+    m_GestureData.ShowHideRoot->SetLocalScale(Engine::Vector3::zero());
 }
 
 void Step::ShowGesture() {

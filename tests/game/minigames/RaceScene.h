@@ -71,15 +71,13 @@ inline Engine::Prefab RunnerSkinPrefab(std::string name, std::vector<std::string
 }
 
 inline Engine::Prefab PlayerPrefab() {
-  return Engine::Prefab("Player", [](Engine::GameObject& root) {
-    root.AddComponent<CharacterPlayer>();
-  });
+  return Engine::Prefab("Player",
+                        [](Engine::GameObject& root) { root.AddComponent<CharacterPlayer>(); });
 }
 
 inline Engine::Prefab EnemyPrefab() {
-  return Engine::Prefab("Enemy", [](Engine::GameObject& root) {
-    root.AddComponent<CharacterEnemy>();
-  });
+  return Engine::Prefab("Enemy",
+                        [](Engine::GameObject& root) { root.AddComponent<CharacterEnemy>(); });
 }
 
 class RaceFixture : public TournamentTests::TournamentFixture {
@@ -119,15 +117,16 @@ class RaceFixture : public TournamentTests::TournamentFixture {
     BuildScene();
     // The result is claimed late, so a race's later finishers are still counted.
     player->claimSeconds = 30.0f;
-    const Engine::Prefab race = RunningContent::MiniGame(templateData, PlayerPrefab(), EnemyPrefab());
+    const Engine::Prefab race =
+        RunningContent::MiniGame(templateData, PlayerPrefab(), EnemyPrefab());
     games->SetPrefabs({race, race, race, race, race});
     m_OutcomeBridge = CharacterBase::StateUpdatedListeners.Subscribe(
         [this](CharacterBase& character, CharacterBase::eState state) {
           if (state == CharacterBase::eState::Run) return;
-          cycle->characterStateUpdatedCallback(
-              character.IsMainPlayer(), state == CharacterBase::eState::Victory
-                                            ? ZR::Game::Managers::eCharacterOutcome::Victory
-                                            : ZR::Game::Managers::eCharacterOutcome::Defeat);
+          cycle->characterStateUpdatedCallback(character.IsMainPlayer(),
+                                               state == CharacterBase::eState::Victory
+                                                   ? ZR::Game::Managers::eCharacterOutcome::Victory
+                                                   : ZR::Game::Managers::eCharacterOutcome::Defeat);
         });
   }
 

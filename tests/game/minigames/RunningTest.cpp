@@ -69,7 +69,8 @@ TEST_F(RunningTest, EveryRunnerGetsATrackOfTheDrawnLengthAndOnlyThePlayersStones
     const Road& road = *race.Roads()[i];
     SCOPED_TRACE("track " + std::to_string(i));
     EXPECT_EQ(road.Character(), race.GetCharacters()[i].Get());
-    EXPECT_EQ(road.Character()->LobbyCharacterData(), games->GetMiniGameCharacter(static_cast<int>(i)));
+    EXPECT_EQ(road.Character()->LobbyCharacterData(),
+              games->GetMiniGameCharacter(static_cast<int>(i)));
     EXPECT_FLOAT_EQ(road.transform().position().x, -2.25f * static_cast<float>(i));
     EXPECT_FLOAT_EQ(road.Character()->transform().position().x, -2.25f * static_cast<float>(i));
     const bool isPlayer = i == 0;
@@ -142,8 +143,8 @@ TEST_F(RunningTest, AStrideJumpsTheStepFootGlidesTheBodyAndAlternatesTheLegs) {
   Road& road = *race.Roads()[1];
   CharacterBase& runner = *road.Character();
   std::vector<int> announced;
-  Engine::Subscription steps = Road::StepListeners.Subscribe(
-      [&](CharacterBase& who, Step&, int index, int count) {
+  Engine::Subscription steps =
+      Road::StepListeners.Subscribe([&](CharacterBase& who, Step&, int index, int count) {
         if (&who == &runner) announced.push_back(index * 10 + count);
       });
   const Road::eFootType foot = road.FootType();
@@ -223,6 +224,27 @@ TEST_F(RunningTest, WithOneStoneTheOnlyStoneIsTheFinishAndStillAsksForAGesture) 
   EXPECT_EQ(verdicts, std::vector<bool>{true});
   ASSERT_TRUE(RunUntil([&] { return road.Character()->State() != State::Run; }, 120));
   EXPECT_EQ(road.Character()->State(), State::Victory);
+}
+
+TEST_F(RunningTest, TheTutorialPointsAtThePlayersCurrentStone) {
+  MiniGameRunning& race = StartRace();
+  Road& road = *race.PlayerRoad();
+  const Step& first = *road.GetStep(0);
+  EXPECT_EQ(race.GetHintPosition(), first.transform().position());
+  race.ShowTutorialMask();
+  EXPECT_TRUE(first.GetGestureData().TutorialMask->activeSelf());
+  EXPECT_FALSE(road.GetStep(1)->GetGestureData().TutorialMask->activeSelf());
+  race.HideTutorialMask(0.2f);
+  RunFrames(6);
+  EXPECT_TRUE(first.GetGestureData().TutorialMask->activeSelf()) << "hidden only after the delay";
+  RunFrames(12);
+  EXPECT_FALSE(first.GetGestureData().TutorialMask->activeSelf());
+
+  Draw(eType::Universal);
+  EXPECT_EQ(race.GetHintPosition(), road.GetStep(1)->transform().position());
+  Draw(eType::Universal);
+  Draw(eType::Universal);
+  EXPECT_EQ(race.GetHintPosition(), Engine::Vector3::zero()) << "no stone left";
 }
 
 TEST_F(RunningTest, ADrawOfNoStonesStillGivesEveryTrackAFinishStone) {

@@ -20,8 +20,8 @@
 namespace {
 
 using ZR::Game::Content::RunningContent;
-using ZR::Game::MiniGames::MiniGameBase;
 using ZR::Game::Managers::MiniGamesManager;
+using ZR::Game::MiniGames::MiniGameBase;
 using ZR::Game::UI::RewardEffectV4;
 using eMiniGameType = ZR::Game::Data::GameConstants::eMiniGameType;
 
@@ -66,11 +66,21 @@ TEST_F(PraiseTextTest, OnlyCorrectGesturesInTheRaceAndThePistolDuelArePraised) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(ZR::Game::Data::GameConstants::Name(c.game)));
     switch (c.game) {
-      case eMiniGameType::Running: games.SetRunning(); break;
-      case eMiniGameType::PistolDuel: games.SetPistolDuel(); break;
-      case eMiniGameType::MagicDuel: games.SetMagicDuel(); break;
-      case eMiniGameType::Climbing: games.SetClimbing(); break;
-      case eMiniGameType::BalloonsWar: games.SetBalloonWar(); break;
+      case eMiniGameType::Running:
+        games.SetRunning();
+        break;
+      case eMiniGameType::PistolDuel:
+        games.SetPistolDuel();
+        break;
+      case eMiniGameType::MagicDuel:
+        games.SetMagicDuel();
+        break;
+      case eMiniGameType::Climbing:
+        games.SetClimbing();
+        break;
+      case eMiniGameType::BalloonsWar:
+        games.SetBalloonWar();
+        break;
     }
     MiniGameBase::GestureResultListeners.Raise(false);
     EXPECT_EQ(ui.childCount(), baseline) << "an incorrect gesture creates nothing";
@@ -79,8 +89,10 @@ TEST_F(PraiseTextTest, OnlyCorrectGesturesInTheRaceAndThePistolDuelArePraised) {
     if (!c.praised) continue;
     const auto* text = ui.GetChild(ui.childCount() - 1)->GetComponent<Engine::Text>();
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text(), settings.m_Textes[static_cast<size_t>(RewardEffectV4::s_LastRandomText)]);
-    EXPECT_EQ(text->color(), settings.m_Colors[static_cast<size_t>(RewardEffectV4::s_LastRandomColor)]);
+    EXPECT_EQ(text->text(),
+              settings.m_Textes[static_cast<size_t>(RewardEffectV4::s_LastRandomText)]);
+    EXPECT_EQ(text->color(),
+              settings.m_Colors[static_cast<size_t>(RewardEffectV4::s_LastRandomColor)]);
     world().DestroyImmediate(ui.GetChild(ui.childCount() - 1));
   }
 }
