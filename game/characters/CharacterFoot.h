@@ -1,5 +1,7 @@
 // A foot of a skin: the running road makes it jump onto the next stone's foot point; it
-// remembers where it is heading and can hold its physics body kinematic.
+// remembers where it is heading and can hold its physics body kinematic. In a race (and outside
+// the mini-games) the body turns kinematic shortly after the foot appears, so only the jumps
+// move it.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +9,7 @@
 #include "engine/assets/RecordSchema.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tween.h"
@@ -40,10 +43,18 @@ class CharacterFoot final : public Engine::Component {
   void AnimateToTargetPosition(Engine::Vector3 i_Position);
   void SetIsKinematic(bool i_IsKinematic);
 
+  // How long a freshly enabled foot's body keeps its physics before it turns kinematic.
+  static constexpr float k_DelayToKinematic = 0.35f;
+
  protected:
+  // The foot heads for where it stands; the body turns kinematic in a race or outside a
+  // mini-game, and is left as it is in the other mini-games.
+  void OnEnable() override;
   void OnDisable() override { m_MoveTween.Kill(); }
 
  private:
+  Engine::Routine setKinematicRoutine();
+
   Engine::Ref<Engine::Rigidbody> m_Body;
   MoveAnimationData m_MoveAnimationData;
   Engine::Vector3 m_TargetPosition;

@@ -1,0 +1,144 @@
+// The race's object trees and the praise text's, with primitive shapes standing in for the art.
+#include "game/content/RunningContent.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/minigames/running/MiniGameRunning.h"
+
+namespace ZR::Game::Content {
+
+namespace {
+
+Engine::MeshRenderer& Shape(Engine::GameObject& i_Object, Engine::PrimitiveType i_Primitive,
+                            const std::string& i_Material, Engine::Vector3 i_Scale) {
+  auto& renderer = i_Object.AddComponent<Engine::MeshRenderer>();
+  renderer.SetPrimitive(i_Primitive);
+  renderer.SetSharedMaterial(std::make_shared<Engine::Material>(i_Material));
+  i_Object.transform().SetLocalScale(i_Scale);
+  return renderer;
+}
+
+Engine::GameObject& Child(Engine::GameObject& i_Parent, std::string i_Name,
+                          Engine::Vector3 i_LocalPosition = Engine::Vector3::zero()) {
+  Engine::GameObject& child = i_Parent.world().CreateGameObject(std::move(i_Name), &i_Parent);
+  child.transform().SetLocalPosition(i_LocalPosition);
+  return child;
+}
+
+}  // namespace
+
+RunningTemplateData RunningContent::LoadTemplateData(const Engine::Assets& i_Assets) {
+  return i_Assets.Load<RunningTemplateData>(kAssetPath);
+}
+
+UI::RewardEffectV4::SettingsData RunningContent::LoadPraiseData(const Engine::Assets& i_Assets) {
+  return i_Assets.Load<UI::RewardEffectV4::SettingsData>(kPraiseAssetPath);
+}
+
+Engine::Prefab RunningContent::MiniGame(const RunningTemplateData& i_Data, Engine::Prefab i_Player,
+                                        Engine::Prefab i_Enemy) {
+  Engine::Prefab road = Road(i_Data);
+  return Engine::Prefab("MiniGameRunning", [road, i_Player, i_Enemy](Engine::GameObject& root) {
+    root.AddComponent<MiniGames::MiniGameRunning>().SetPrefabs({i_Enemy, i_Player, road});
+  });
+}
+
+Engine::Prefab RunningContent::Road(const RunningTemplateData& i_Data) {
+  Engine::Prefab step = Step(i_Data);
+  const RunningRoadData data = i_Data.Road;
+  return Engine::Prefab("Road", [step, data](Engine::GameObject& root) {
+    auto& road = root.AddComponent<MiniGames::Road>();
+    const float length = data.m_StepsDeltaPosition * data.GroundLengthInSteps;
+    Engine::GameObject& ground = Child(root, "Ground", {0.0f, -0.1f, length * 0.5f});
+    road.SetMainRenderer(
+        &Shape(ground, Engine::PrimitiveType::Box, "Ground", {data.GroundWidth, 0.1f, length}));
+    road.SetStepsParent(&Child(root, "Steps").transform());
+    road.SetStepsDeltaPosition(data.m_StepsDeltaPosition);
+    road.SetRandomPositionYData(data.m_RandomPositionYData);
+    road.SetFinishData(data.m_FinishData);
+    road.SetPrefabs({step});
+  });
+}
+
+Engine::Prefab RunningContent::Step(const RunningTemplateData& i_Data) {
+  const RunningStepData data = i_Data.Step;
+  return Engine::Prefab("Step", [data](Engine::GameObject& root) {
+    auto& step = root.AddComponent<MiniGames::Step>();
+
+    MiniGames::Step::GroundData ground;
+    Engine::GameObject& body = Child(root, "Ground");
+    ground.Root = &body;
+    ground.Renderer =
+        &Shape(Child(body, "Stone"), Engine::PrimitiveType::Cylinder, "Stone", {0.9f, 0.12f, 0.9f});
+    ground.RendererFinish = &Shape(Child(body, "StoneFinish"), Engine::PrimitiveType::Box,
+                                   "StoneFinish", {1.3f, 0.16f, 1.3f});
+    ground.ShowAnimation = data.Animations.GroundShow;
+    step.SetGroundData(ground);
+
+    MiniGames::Step::GestureData sign;
+    Engine::GameObject& signRoot = Child(root, "Sign", {0.0f, data.SignHeight, 0.0f});
+    Engine::GameObject& showHide = Child(signRoot, "ShowHide");
+    sign.Root = &signRoot;
+    sign.ShowHideRoot = &showHide.transform();
+    sign.Renderer = &Shape(Child(showHide, "Picture"), Engine::PrimitiveType::Quad, "GestureSign",
+                           {0.8f, 0.8f, 1.0f});
+    Engine::GameObject& mask = Child(root, "TutorialMask", {0.0f, 0.05f, 0.0f});
+    Shape(mask, Engine::PrimitiveType::Quad, "TutorialMask", {1.4f, 1.4f, 1.0f});
+    mask.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    mask.SetActive(false);
+    sign.TutorialMask = &mask;
+    Engine::GameObject& effect = Child(root, "ActivateEffect", {0.0f, 0.1f, 0.0f});
+    Shape(effect, Engine::PrimitiveType::Sphere, "ActivateEffect", {0.3f, 0.3f, 0.3f});
+    effect.SetActive(false);
+    sign.ActivateEffect = &effect;
+    sign.ShowAnimation = data.Animations.SignShow;
+    sign.HideAnimation = data.Animations.SignHide;
+    step.SetGestureData(sign);
+
+    step.SetFeet(&Child(root, "LeftFoot", {-data.FootOffset, 0.1f, 0.0f}).transform(),
+                 &Child(root, "RightFoot", {data.FootOffset, 0.1f, 0.0f}).transform());
+    Engine::GameObject& particles = Child(root, "VictoryParticles", {0.0f, 0.5f, 0.0f});
+    particles.SetActive(false);
+    step.SetVictoryParticles(&particles);
+  });
+}
+
+void RunningContent::ApplyFootJump(Characters::SkinBase& i_Skin,
+                                   const RunningTemplateData& i_Data) {
+  if (Characters::CharacterFoot* left = i_Skin.LeftFoot())
+    left->SetMoveAnimationData(i_Data.FootJump);
+  if (Characters::CharacterFoot* right = i_Skin.RightFoot()) {
+    right->SetMoveAnimationData(i_Data.FootJump);
+  }
+}
+
+Engine::Prefab RunningContent::PraiseText(const UI::RewardEffectV4::SettingsData& i_Data) {
+  return Engine::Prefab("RewardEffectV4", [i_Data](Engine::GameObject& root) {
+    Engine::RectTransform& rect = Engine::RectTransform::Ensure(root);
+    rect.SetSizeDelta({600.0f, 160.0f});
+    auto& text = root.AddComponent<Engine::Text>();
+    text.SetFontSize(96);
+    text.SetAlignment(Engine::TextAnchor::MiddleCenter);
+    auto& effect = root.AddComponent<UI::RewardEffectV4>();
+    effect.SetSettings(i_Data);
+    effect.SetText(&text);
+  });
+}
+
+MiniGames::EffectsSpawner& RunningContent::CreateEffectsSpawner(
+    Engine::GameObject& i_UIParent, const UI::RewardEffectV4::SettingsData& i_Data) {
+  Engine::GameObject& object = Child(i_UIParent, "EffectsSpawner");
+  auto& spawner = object.AddComponent<MiniGames::EffectsSpawner>();
+  spawner.SetUIParent(&i_UIParent.transform());
+  spawner.SetPrefabs({PraiseText(i_Data)});
+  return spawner;
+}
+
+}  // namespace ZR::Game::Content

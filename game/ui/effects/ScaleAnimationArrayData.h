@@ -1,0 +1,43 @@
+// A pop-in made of scale steps played one after the other (grow, overshoot, settle, shrink...),
+// as editor data: each step scales to its size over its time with its ease, after its delay.
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/RecordSchema.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Sequence.h"
+#include "game/core/EaseNames.h"
+
+namespace ZR::Game::UI {
+
+struct ScaleAnimationArrayData {
+  struct StepData {
+    Engine::Vector3 Scale = Engine::Vector3::one();
+    float Time = 0.0f;
+    Engine::Tweening::Ease Ease = Engine::Tweening::Ease::OutQuad;
+    float Delay = 0.0f;
+
+    friend void DescribeRecord(Engine::RecordSchema<StepData>& r) {
+      r.Field("Scale", &StepData::Scale);
+      r.Field("Time", &StepData::Time).Min(0.0f);
+      r.Field("Ease", &StepData::Ease);
+      r.Field("Delay", &StepData::Delay).Min(0.0f);
+    }
+  };
+
+  std::vector<StepData> m_Steps;
+
+  int StepCount() const { return static_cast<int>(m_Steps.size()); }
+  // The steps in order as one sequence on the transform's scale, each size times
+  // i_ScaleMultiplier; the sequence plays at once.
+  Engine::Tweening::Sequence Start(Engine::Transform& i_Transform, float i_ScaleMultiplier) const;
+
+  friend void DescribeRecord(Engine::RecordSchema<ScaleAnimationArrayData>& r) {
+    r.Field("m_Steps", &ScaleAnimationArrayData::m_Steps);
+  }
+};
+
+}  // namespace ZR::Game::UI
