@@ -13,8 +13,8 @@ class CharacterSignals final {
   using eMiniGameType = Data::GameConstants::eMiniGameType;
   using eGameCycleType = Data::GameConstants::eGameCycleType;
 
-  // The start countdown ended. The countdown screen raises it once it exists; until then
-  // whoever ends the countdown (a headless driver, a test) does.
+  // The start countdown ended: the countdown (TimerGo) raises it right after its own finished
+  // event, so the characters do not depend on the screens.
   static inline Engine::Event<> CountdownFinishedListeners;
 
   // The mini-game being played; Running while there is no mini-game manager.

@@ -9,6 +9,7 @@
 #include "game/tournament/LevelSpawner.h"
 #include "game/tournament/LobbyManager.h"
 #include "game/tournament/MiniGamesManager.h"
+#include "game/ui/roulette/MiniGamesSearchController.h"
 
 namespace ZR::Game::Managers {
 
@@ -62,6 +63,8 @@ void GameCycleManager::OnEnable() {
       [this] { m_GameCycle.OnSearchCompleted(); }));
   m_Subscriptions.push_back(LobbyManager::QualifiedCompletedListeners.Subscribe(
       [this](bool i_IsFinal) { m_GameCycle.OnQualifiedCompleted(i_IsFinal); }));
+  m_Subscriptions.push_back(UI::MiniGamesSearchController::AnimationCompletedListeners.Subscribe(
+      [this] { miniGameSearchCompletedCallback(); }));
   m_Subscriptions.push_back(Characters::CharacterBase::StateUpdatedListeners.Subscribe(
       [this](Characters::CharacterBase& i_Character, Characters::CharacterBase::eState i_State) {
         characterStateUpdatedCallback(i_Character.IsMainPlayer(), outcomeOf(i_State));

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "game/core/GameManagerBase.h"
+#include "game/minigames/base/MiniGameBase.h"
 #include "game/tournament/GameCycleManager.h"
 #include "game/tournament/MiniGamesManager.h"
 #include "game/ui/screens/MenuObject.h"
-#include "game/ui/screens/ScreenEvents.h"
 
 namespace ZR::Game::UI {
 
@@ -60,8 +60,8 @@ void MenuScreenBaseV2::Start() {
         if (auto* live = self.Get()) live->gameCycleUpdatedCallback(i_Type);
       }));
   m_Subscriptions.push_back(
-      ScreenEvents::MiniGameReadyListeners.Subscribe([self](MiniGames::MiniGameBase* i_MiniGame) {
-        if (auto* live = self.Get()) live->miniGameReadyCallback(i_MiniGame);
+      MiniGames::MiniGameBase::IsReadyListeners.Subscribe([self](MiniGames::MiniGameBase& i_MiniGame) {
+        if (auto* live = self.Get()) live->miniGameReadyCallback(&i_MiniGame);
       }));
   m_Subscriptions.push_back(Managers::MiniGamesManager::NewMiniGameSelectedListeners.Subscribe(
       [self](eMiniGameType i_Type) {

@@ -120,14 +120,6 @@ class RaceFixture : public TournamentTests::TournamentFixture {
     const Engine::Prefab race =
         RunningContent::MiniGame(templateData, PlayerPrefab(), EnemyPrefab());
     games->SetPrefabs({race, race, race, race, race});
-    m_OutcomeBridge = CharacterBase::StateUpdatedListeners.Subscribe(
-        [this](CharacterBase& character, CharacterBase::eState state) {
-          if (state == CharacterBase::eState::Run) return;
-          cycle->characterStateUpdatedCallback(character.IsMainPlayer(),
-                                               state == CharacterBase::eState::Victory
-                                                   ? ZR::Game::Managers::eCharacterOutcome::Victory
-                                                   : ZR::Game::Managers::eCharacterOutcome::Defeat);
-        });
   }
 
   // Frames until the race of this round stands with its runners and their skins; null if it
@@ -155,7 +147,6 @@ class RaceFixture : public TournamentTests::TournamentFixture {
   RunningTemplateData templateData;
 
  private:
-  Engine::Subscription m_OutcomeBridge;
 };
 
 }  // namespace RaceTests

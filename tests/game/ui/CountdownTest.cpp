@@ -14,9 +14,9 @@
 #include "game/core/GameManager.h"
 #include "game/tournament/MiniGamesManager.h"
 #include "game/ui/countdown/TimerGo.h"
-#include "game/ui/screens/ScreenEvents.h"
 #include "game/ui/screens/ScreenTimer.h"
 #include "tests/game/support/GameTestFixture.h"
+#include "tests/game/support/StandInMiniGame.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ class CountdownTest : public GameTests::GameTestFixture {
     RunFrames(1);
   }
 
-  void OpenTimerScreen() { ZR::Game::UI::ScreenEvents::MiniGameReadyListeners.Raise(nullptr); }
+  void OpenTimerScreen() { GameTests::StandInMiniGame::AnnounceReady(world()); }
 
   ScreenTimer* screen = nullptr;
   Engine::GameObject* root = nullptr;

@@ -22,9 +22,9 @@
 #include "game/ui/roulette/MiniGameIcon.h"
 #include "game/ui/screens/MenuManager.h"
 #include "game/ui/screens/MenuScreensRefs.h"
-#include "game/ui/screens/ScreenEvents.h"
 #include "game/ui/screens/TapToStart.h"
 #include "tests/game/support/GameTestFixture.h"
+#include "tests/game/support/StandInMiniGame.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST_F(ScreenContentTest, ScreensFollowTheEventsOfARound) {
     GameCycleManager::UpdateListeners.Raise(eGameCycleType::SearchMiniGame);
     MiniGamesManager::NewMiniGameSelectedListeners.Raise(eMiniGameType::MagicDuel);
   };
-  auto ready = [] { ZR::Game::UI::ScreenEvents::MiniGameReadyListeners.Raise(nullptr); };
+  auto ready = [this] { GameTests::StandInMiniGame::AnnounceReady(world()); };
   auto reset = [] {
     ZandrelSDKSlim::GameManagerBase::OnGameReset.Raise();
     GameCycleManager::UpdateListeners.Raise(eGameCycleType::LobbyWelcome);
