@@ -1,4 +1,4 @@
-// The names by which configuration files give an ease ("OutQuad"): the easing library's own.
+// The names by which assets give an ease ("OutQuad"): the members' own names.
 #pragma once
 
 #include "engine/assets/EnumNames.h"
