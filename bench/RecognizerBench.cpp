@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
+#include "game/gestures/GestureTemplatesAsset.h"
 #include "game/gestures/recognizer/Recognizer.h"
-#include "tests/game/support/GestureTemplatesFile.h"
+#include "tests/game/support/DevStrokesFile.h"
 #include "tests/game/support/ReferenceRecognizer.h"
 
 namespace {
@@ -24,8 +26,8 @@ struct Workload {
 const Workload& Load() {
   static const Workload workload = [] {
     Workload w;
-    for (const auto& entry : GestureTest::LoadGestureTemplates(std::string(GG_SOURCE_DIR) +
-                                                               "/assets/gestures/templates.json")) {
+    const Engine::Assets assets(std::string(GG_SOURCE_DIR) + "/assets");
+    for (const auto& entry : ZR::Game::Data::GestureTemplatesAsset::Load(assets).ToEntries()) {
       w.patterns.insert(w.patterns.end(), entry.Patterns.begin(), entry.Patterns.end());
     }
     // One stroke of every shape in the development set, taken from one subject and speed.

@@ -112,49 +112,54 @@ bool Animator::HasParameter(std::string_view name) const {
   return m_Controller && m_Controller->FindParameter(name) >= 0;
 }
 
+template <class T>
+void Animator::Store(std::string_view name, std::initializer_list<ParamType> types,
+                     const char* operation, T ParameterValue::*field, T value) {
+  const int i = Parameter(name, types, operation);
+  if (i >= 0) m_Values[static_cast<size_t>(i)].*field = value;
+}
+
+template <class T>
+T Animator::Read(std::string_view name, std::initializer_list<ParamType> types,
+                 const char* operation, T ParameterValue::*field) const {
+  const int i = Parameter(name, types, operation);
+  return i >= 0 ? m_Values[static_cast<size_t>(i)].*field : T{};
+}
+
 void Animator::SetBool(std::string_view name, bool value) {
-  const int i = Parameter(name, {ParamType::Bool}, "SetBool");
-  if (i >= 0) m_Values[static_cast<size_t>(i)].b = value;
+  Store(name, {ParamType::Bool}, "SetBool", &ParameterValue::b, value);
 }
 
 bool Animator::GetBool(std::string_view name) const {
-  const int i = Parameter(name, {ParamType::Bool, ParamType::Trigger}, "GetBool");
-  return i >= 0 && m_Values[static_cast<size_t>(i)].b;
+  return Read(name, {ParamType::Bool, ParamType::Trigger}, "GetBool", &ParameterValue::b);
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-  const int i = Parameter(name, {ParamType::Int}, "SetInteger");
-  if (i >= 0) m_Values[static_cast<size_t>(i)].i = value;
+  Store(name, {ParamType::Int}, "SetInteger", &ParameterValue::i, value);
 }
 
 int Animator::GetInteger(std::string_view name) const {
-  const int i = Parameter(name, {ParamType::Int}, "GetInteger");
-  return i >= 0 ? m_Values[static_cast<size_t>(i)].i : 0;
+  return Read(name, {ParamType::Int}, "GetInteger", &ParameterValue::i);
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  const int i = Parameter(name, {ParamType::Float}, "SetFloat");
-  if (i >= 0) m_Values[static_cast<size_t>(i)].f = value;
+  Store(name, {ParamType::Float}, "SetFloat", &ParameterValue::f, value);
 }
 
 float Animator::GetFloat(std::string_view name) const {
-  const int i = Parameter(name, {ParamType::Float}, "GetFloat");
-  return i >= 0 ? m_Values[static_cast<size_t>(i)].f : 0.0f;
+  return Read(name, {ParamType::Float}, "GetFloat", &ParameterValue::f);
 }
 
 void Animator::SetTrigger(std::string_view name) {
-  const int i = Parameter(name, {ParamType::Trigger}, "SetTrigger");
-  if (i >= 0) m_Values[static_cast<size_t>(i)].b = true;
+  Store(name, {ParamType::Trigger}, "SetTrigger", &ParameterValue::b, true);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-  const int i = Parameter(name, {ParamType::Trigger}, "ResetTrigger");
-  if (i >= 0) m_Values[static_cast<size_t>(i)].b = false;
+  Store(name, {ParamType::Trigger}, "ResetTrigger", &ParameterValue::b, false);
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
-  const int i = Parameter(name, {ParamType::Trigger}, "IsTriggerSet");
-  return i >= 0 && m_Values[static_cast<size_t>(i)].b;
+  return Read(name, {ParamType::Trigger}, "IsTriggerSet", &ParameterValue::b);
 }
 
 // --- layers ------------------------------------------------------------------------------------

@@ -167,6 +167,13 @@ class Animator final : public Component {
   // The parameter index for `name` if it exists and has one of the types, else -1 (reported).
   int Parameter(std::string_view name, std::initializer_list<AnimatorControllerParameterType> types,
                 const char* operation) const;
+  // The parameter's value field, written or read (the type's zero when Parameter refuses).
+  template <class T>
+  void Store(std::string_view name, std::initializer_list<AnimatorControllerParameterType> types,
+             const char* operation, T ParameterValue::*field, T value);
+  template <class T>
+  T Read(std::string_view name, std::initializer_list<AnimatorControllerParameterType> types,
+         const char* operation, T ParameterValue::*field) const;
   bool ValidLayer(int layerIndex, const char* operation) const;
   bool ConditionsHold(const AnimatorStateTransition& t) const;
   void ConsumeTriggers(const AnimatorStateTransition& t);

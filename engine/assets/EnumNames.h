@@ -1,10 +1,11 @@
 // The names of an enumeration's members, declared once per enumeration, for assets (which write
-// members by name) and for anything else that needs a member's name:
+// members by name) and for anything else that needs a member's name. At global scope:
 //
-//   template <> struct Engine::EnumNames<eEase> {
-//     static constexpr Engine::EnumName<eEase> Names[] = {
-//         {eEase::Linear, "Linear"}, {eEase::OutSine, "OutSine"}, {eEase::OutQuad, "OutQuad"}};
-//   };
+//   GG_ENUM_NAMES(Game::eEase, Linear, OutSine, OutQuad);
+//
+// names each listed member by its identifier ({eEase::Linear, "Linear"}, ...), in that order.
+// Where a name must differ from the identifier, specialise EnumNames<E> by hand with a static
+// constexpr array Names of EnumName<E>.
 #pragma once
 
 #include <array>
@@ -67,3 +68,32 @@ constexpr auto EnumMemberNames() {
 }
 
 }  // namespace Engine
+
+// GG_ENUM_NAMES(Type, Member...): the table of EnumNames<Type>, one {Type::Member, "Member"} pair
+// per listed member. The helpers below apply a macro to each argument (up to 256 of them).
+#define GG_ENUM_NAMES(Type, ...)                                  \
+  template <>                                                     \
+  struct Engine::EnumNames<Type> {                                \
+    using E = Type;                                               \
+    static constexpr Engine::EnumName<E> Names[] = {              \
+        GG_ENUM_NAMES_FOR_EACH(GG_ENUM_NAMES_PAIR, __VA_ARGS__)}; \
+  }
+
+#define GG_ENUM_NAMES_PAIR(member) {E::member, #member},
+
+#define GG_ENUM_NAMES_PARENS ()
+#define GG_ENUM_NAMES_EXPAND(...) \
+  GG_ENUM_NAMES_EXPAND3(          \
+      GG_ENUM_NAMES_EXPAND3(GG_ENUM_NAMES_EXPAND3(GG_ENUM_NAMES_EXPAND3(__VA_ARGS__))))
+#define GG_ENUM_NAMES_EXPAND3(...) \
+  GG_ENUM_NAMES_EXPAND2(           \
+      GG_ENUM_NAMES_EXPAND2(GG_ENUM_NAMES_EXPAND2(GG_ENUM_NAMES_EXPAND2(__VA_ARGS__))))
+#define GG_ENUM_NAMES_EXPAND2(...) \
+  GG_ENUM_NAMES_EXPAND1(           \
+      GG_ENUM_NAMES_EXPAND1(GG_ENUM_NAMES_EXPAND1(GG_ENUM_NAMES_EXPAND1(__VA_ARGS__))))
+#define GG_ENUM_NAMES_EXPAND1(...) __VA_ARGS__
+#define GG_ENUM_NAMES_FOR_EACH(macro, ...) \
+  __VA_OPT__(GG_ENUM_NAMES_EXPAND(GG_ENUM_NAMES_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define GG_ENUM_NAMES_FOR_EACH_STEP(macro, first, ...) \
+  macro(first) __VA_OPT__(GG_ENUM_NAMES_FOR_EACH_AGAIN GG_ENUM_NAMES_PARENS(macro, __VA_ARGS__))
+#define GG_ENUM_NAMES_FOR_EACH_AGAIN() GG_ENUM_NAMES_FOR_EACH_STEP

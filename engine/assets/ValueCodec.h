@@ -27,6 +27,7 @@
 #include "engine/assets/ReadContext.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {
@@ -141,12 +142,14 @@ struct ValueCodec<E> {
   }
 };
 
-// Vectors as {"x": 1, "y": 2} (an absent axis keeps its default) or as [1, 2].
+// Vectors as {"x": 1, "y": 2} (an absent axis keeps its default) or as [1, 2]; each axis is read
+// as its component type, so an integer vector refuses fractions.
 template <class V, std::size_t N>
 struct VectorCodec {
+  using Component = std::remove_reference_t<decltype(std::declval<V&>().x)>;
   static constexpr std::string_view k_Axes[] = {"x", "y", "z"};
 
-  static float& Axis(V& vector, std::size_t axis) {
+  static Component& Axis(V& vector, std::size_t axis) {
     if constexpr (N == 3) {
       if (axis == 2) return vector.z;
     }
@@ -161,7 +164,7 @@ struct VectorCodec {
       }
       for (std::size_t i = 0; i < N; ++i) {
         ReadContext::Scope scope = context.Enter(i);
-        ValueCodec<float>::Read(json[i], Axis(value, i), context);
+        ValueCodec<Component>::Read(json[i], Axis(value, i), context);
       }
     } else if (json.is_object()) {
       for (const auto& item : json.items()) {
@@ -172,7 +175,7 @@ struct VectorCodec {
           continue;
         }
         ReadContext::Scope scope = context.Enter(item.key());
-        ValueCodec<float>::Read(item.value(), Axis(value, axis), context);
+        ValueCodec<Component>::Read(item.value(), Axis(value, axis), context);
       }
     } else {
       context.Fail(std::string(N == 2 ? R"(expected {"x", "y"} or [x, y], found )"
@@ -185,7 +188,7 @@ struct VectorCodec {
     Json object = Json::object();
     V copy = value;
     for (std::size_t i = 0; i < N; ++i) {
-      object[std::string(k_Axes[i])] = ValueCodec<float>::Write(Axis(copy, i));
+      object[std::string(k_Axes[i])] = ValueCodec<Component>::Write(Axis(copy, i));
     }
     return object;
   }
@@ -195,6 +198,9 @@ template <>
 struct ValueCodec<Vector2> : VectorCodec<Vector2, 2> {};
 template <>
 struct ValueCodec<Vector3> : VectorCodec<Vector3, 3> {};
+// Grid cells, sizes in pixels.
+template <>
+struct ValueCodec<Vector2Int> : VectorCodec<Vector2Int, 2> {};
 
 // Colours as "#RRGGBB", "#RRGGBBAA" or {"r": .., "g": .., "b": .., "a": ..} with channels in 0..1
 // (an absent channel keeps its default).

@@ -97,6 +97,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   }
   m_Parent = parent;
   if (parent == nullptr) m_Persistent = false;
+  m_Transform->MarkWorldDirty();
 
   if (worldPositionStays) {
     m_Transform->SetPosition(position);

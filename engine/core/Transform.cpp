@@ -1,5 +1,6 @@
-// World poses are composed from the chain of parents each time they are read: hierarchies are
-// shallow and this keeps the transform free of invalidation bookkeeping.
+// World poses are composed from the chain of parents on the first read after a change and kept
+// until a local value here or above changes; every derived value is composed exactly as from the
+// parent's own, so a cached read equals a fresh one to the bit.
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
@@ -22,15 +23,49 @@ Transform* Transform::GetChild(size_t index) const {
   return child ? &child->transform() : nullptr;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
-  if (const Transform* p = parent()) return p->localToWorldMatrix() * local;
-  return local;
+void Transform::MarkWorldDirty() {
+  if (m_Valid == 0) return;
+  m_Valid = 0;
+  // A slot is empty only while its object is being moved or destroyed.
+  for (const auto& child : gameObject().m_Children) {
+    if (child) child->m_Transform->MarkWorldDirty();
+  }
+}
+
+const Matrix4x4& Transform::LocalMatrix() const {
+  if (!m_LocalMatrixValid) {
+    m_LocalMatrix = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
+    m_LocalMatrixValid = true;
+  }
+  return m_LocalMatrix;
+}
+
+const Matrix4x4& Transform::WorldMatrix() const {
+  if ((m_Valid & kMatrix) == 0) {
+    const Transform* p = parent();
+    m_LocalToWorld = p ? p->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    m_Valid |= kMatrix;
+  }
+  return m_LocalToWorld;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const { return WorldMatrix(); }
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+  if ((m_Valid & kInverse) == 0) {
+    m_WorldToLocal = WorldMatrix().inverse();
+    m_Valid |= kInverse;
+  }
+  return m_WorldToLocal;
 }
 
 Vector3 Transform::position() const {
-  if (const Transform* p = parent()) return p->TransformPoint(m_LocalPosition);
-  return m_LocalPosition;
+  if ((m_Valid & kPosition) == 0) {
+    const Transform* p = parent();
+    m_Position = p ? p->WorldMatrix().MultiplyPoint3x4(m_LocalPosition) : m_LocalPosition;
+    m_Valid |= kPosition;
+  }
+  return m_Position;
 }
 
 void Transform::SetPosition(Vector3 worldPosition) {
@@ -39,11 +74,16 @@ void Transform::SetPosition(Vector3 worldPosition) {
   } else {
     m_LocalPosition = worldPosition;
   }
+  LocalChanged();
 }
 
 Quaternion Transform::rotation() const {
-  if (const Transform* p = parent()) return p->rotation() * m_LocalRotation;
-  return m_LocalRotation;
+  if ((m_Valid & kRotation) == 0) {
+    const Transform* p = parent();
+    m_Rotation = p ? p->rotation() * m_LocalRotation : m_LocalRotation;
+    m_Valid |= kRotation;
+  }
+  return m_Rotation;
 }
 
 void Transform::SetRotation(Quaternion worldRotation) {
@@ -52,15 +92,20 @@ void Transform::SetRotation(Quaternion worldRotation) {
   } else {
     m_LocalRotation = worldRotation.normalized();
   }
+  LocalChanged();
 }
 
 Vector3 Transform::lossyScale() const {
-  if (const Transform* p = parent()) return Vector3::Scale(p->lossyScale(), m_LocalScale);
-  return m_LocalScale;
+  if ((m_Valid & kScale) == 0) {
+    const Transform* p = parent();
+    m_LossyScale = p ? Vector3::Scale(p->lossyScale(), m_LocalScale) : m_LocalScale;
+    m_Valid |= kScale;
+  }
+  return m_LossyScale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-  return localToWorldMatrix().MultiplyPoint3x4(localPoint);
+  return WorldMatrix().MultiplyPoint3x4(localPoint);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
@@ -78,6 +123,7 @@ void Transform::Rotate(Vector3 eulerDegrees, bool inWorldSpace) {
     SetRotation(q * rotation());
   } else {
     m_LocalRotation = (m_LocalRotation * q).normalized();
+    LocalChanged();
   }
 }
 

@@ -1,5 +1,6 @@
 // Position, rotation and scale of a scene object, local to its parent, with the world pose derived
-// on demand. Euler angles are degrees applied about Z, then X, then Y.
+// on demand and kept until a local value of this transform or of an ancestor changes, or an
+// ancestor is reparented. Euler angles are degrees applied about Z, then X, then Y.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -14,13 +15,25 @@ class Transform final : public Component {
   Transform() = default;
 
   Vector3 localPosition() const { return m_LocalPosition; }
-  void SetLocalPosition(Vector3 p) { m_LocalPosition = p; }
+  void SetLocalPosition(Vector3 p) {
+    m_LocalPosition = p;
+    LocalChanged();
+  }
   Quaternion localRotation() const { return m_LocalRotation; }
-  void SetLocalRotation(Quaternion q) { m_LocalRotation = q.normalized(); }
+  void SetLocalRotation(Quaternion q) {
+    m_LocalRotation = q.normalized();
+    LocalChanged();
+  }
   Vector3 localEulerAngles() const { return m_LocalRotation.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { m_LocalRotation = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) {
+    m_LocalRotation = Quaternion::Euler(degrees);
+    LocalChanged();
+  }
   Vector3 localScale() const { return m_LocalScale; }
-  void SetLocalScale(Vector3 s) { m_LocalScale = s; }
+  void SetLocalScale(Vector3 s) {
+    m_LocalScale = s;
+    LocalChanged();
+  }
 
   Vector3 position() const;
   void SetPosition(Vector3 worldPosition);
@@ -36,7 +49,7 @@ class Transform final : public Component {
   Vector3 up() const { return rotation() * Vector3::up(); }
 
   Matrix4x4 localToWorldMatrix() const;
-  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  Matrix4x4 worldToLocalMatrix() const;
   Vector3 TransformPoint(Vector3 localPoint) const;
   Vector3 InverseTransformPoint(Vector3 worldPoint) const;
   Vector3 TransformDirection(Vector3 localDirection) const { return rotation() * localDirection; }
@@ -54,9 +67,42 @@ class Transform final : public Component {
   Transform* GetChild(size_t index) const;
 
  private:
+  friend class GameObject;  // reparenting changes the world pose of the whole subtree
+
+  // What of the world pose has been derived since the last change (bits of m_Valid).
+  enum Derived : unsigned char {
+    kMatrix = 1,
+    kPosition = 2,
+    kRotation = 4,
+    kScale = 8,
+    kInverse = 16,
+  };
+
+  void LocalChanged() {
+    m_LocalMatrixValid = false;
+    MarkWorldDirty();
+  }
+  // Forgets the derived world pose here and below. Each derived value needs one of its parent's,
+  // so a transform with nothing derived has nothing derived below it either and the walk stops
+  // there: moving an object every frame costs one check when nothing read its subtree in between.
+  void MarkWorldDirty();
+  const Matrix4x4& LocalMatrix() const;
+  const Matrix4x4& WorldMatrix() const;
+
   Vector3 m_LocalPosition{};
   Quaternion m_LocalRotation = Quaternion::identity();
   Vector3 m_LocalScale = Vector3::one();
+
+  // Derived on first use: the local matrix until a local value changes, the rest until this or an
+  // ancestor changes or is reparented.
+  mutable Matrix4x4 m_LocalMatrix{};
+  mutable Matrix4x4 m_LocalToWorld{};
+  mutable Matrix4x4 m_WorldToLocal{};
+  mutable Vector3 m_Position{};
+  mutable Quaternion m_Rotation = Quaternion::identity();
+  mutable Vector3 m_LossyScale = Vector3::one();
+  mutable unsigned char m_Valid = 0;
+  mutable bool m_LocalMatrixValid = false;
 };
 
 }  // namespace Engine

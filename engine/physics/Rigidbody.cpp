@@ -29,6 +29,22 @@ void AddInto(Matrix4x4& sum, const Matrix4x4& term) {
   }
 }
 
+// The accumulator a force (or torque) of that mode adds to until the next step.
+Vector3& Accumulator(ForceMode mode, Vector3& force, Vector3& acceleration, Vector3& impulse,
+                     Vector3& velocityChange) {
+  switch (mode) {
+    case ForceMode::Acceleration:
+      return acceleration;
+    case ForceMode::Impulse:
+      return impulse;
+    case ForceMode::VelocityChange:
+      return velocityChange;
+    case ForceMode::Force:
+      break;
+  }
+  return force;
+}
+
 }  // namespace
 
 void Rigidbody::SetUseGravity(bool useGravity) {
@@ -157,20 +173,7 @@ void Rigidbody::MoveRotation(Quaternion q) {
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
   if (m_IsKinematic) return;
-  switch (mode) {
-    case ForceMode::Force:
-      m_Force += force;
-      break;
-    case ForceMode::Acceleration:
-      m_Acceleration += force;
-      break;
-    case ForceMode::Impulse:
-      m_Impulse += force;
-      break;
-    case ForceMode::VelocityChange:
-      m_VelocityChange += force;
-      break;
-  }
+  Accumulator(mode, m_Force, m_Acceleration, m_Impulse, m_VelocityChange) += force;
   WakeUp();
 }
 
@@ -185,20 +188,8 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPosition, ForceMo
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
   if (m_IsKinematic) return;
-  switch (mode) {
-    case ForceMode::Force:
-      m_Torque += torque;
-      break;
-    case ForceMode::Acceleration:
-      m_AngularAcceleration += torque;
-      break;
-    case ForceMode::Impulse:
-      m_AngularImpulse += torque;
-      break;
-    case ForceMode::VelocityChange:
-      m_AngularVelocityChange += torque;
-      break;
-  }
+  Accumulator(mode, m_Torque, m_AngularAcceleration, m_AngularImpulse, m_AngularVelocityChange) +=
+      torque;
   WakeUp();
 }
 

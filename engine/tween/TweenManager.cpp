@@ -48,6 +48,10 @@ TweenKind Family(TweenKind kind) {
 
 float Sanitized(float seconds) { return seconds > 0.0f ? seconds : 0.0f; }  // NaN too
 
+void SetFlag(std::uint32_t& flags, std::uint32_t flag, bool on) {
+  flags = on ? flags | flag : flags & ~flag;
+}
+
 template <class T>
 void WriteAs(const TweenHot& hot, const float* values) {
   const T value = TweenValue<T>::Unpack(values);
@@ -83,6 +87,28 @@ void ReadAs(const TweenCold& cold, float* out) {
       break;
   }
   TweenValue<T>::Pack(value, out);
+}
+
+// Calls visit.operator()<T>() with the value type T a kind reads and writes (none for a
+// sequence).
+template <class Visit>
+void ForValueType(TweenKind kind, Visit&& visit) {
+  switch (Family(kind)) {
+    case TweenKind::Float:
+      visit.template operator()<float>();
+      break;
+    case TweenKind::Vector2:
+      visit.template operator()<Vector2>();
+      break;
+    case TweenKind::Vector3:
+      visit.template operator()<Vector3>();
+      break;
+    case TweenKind::Color:
+      visit.template operator()<Color>();
+      break;
+    default:
+      break;
+  }
 }
 
 // The update loop's write, the typed function (what component shortcuts use) tested first.
@@ -454,42 +480,12 @@ bool TweenManager::Startup(Slot slot, const Pass& pass) {
 
 void TweenManager::ReadCurrent(Slot slot, float* out) {
   const TweenCold& cold = m_Pool.Cold(slot);
-  switch (Family(m_Pool.Hot(slot).kind)) {
-    case TweenKind::Float:
-      ReadAs<float>(cold, out);
-      break;
-    case TweenKind::Vector2:
-      ReadAs<Vector2>(cold, out);
-      break;
-    case TweenKind::Vector3:
-      ReadAs<Vector3>(cold, out);
-      break;
-    case TweenKind::Color:
-      ReadAs<Color>(cold, out);
-      break;
-    default:
-      break;
-  }
+  ForValueType(m_Pool.Hot(slot).kind, [&]<class T>() { ReadAs<T>(cold, out); });
 }
 
 void TweenManager::WriteValue(Slot slot, const float* value) {
   const TweenHot& hot = m_Pool.Hot(slot);
-  switch (Family(hot.kind)) {
-    case TweenKind::Float:
-      WriteAs<float>(hot, value);
-      break;
-    case TweenKind::Vector2:
-      WriteAs<Vector2>(hot, value);
-      break;
-    case TweenKind::Vector3:
-      WriteAs<Vector3>(hot, value);
-      break;
-    case TweenKind::Color:
-      WriteAs<Color>(hot, value);
-      break;
-    default:
-      break;
-  }
+  ForValueType(hot.kind, [&]<class T>() { WriteAs<T>(hot, value); });
 }
 
 float TweenManager::EaseAt(Slot slot, float progress) {
@@ -654,11 +650,7 @@ bool TweenManager::SeekChild(Slot child, float time, bool backward, const Pass& 
   }
   hot.completedLoops = target.cursor.completedLoops;
   hot.position = target.cursor.position;
-  if (target.reachedEnd) {
-    hot.flags |= Flag::Complete;
-  } else {
-    hot.flags &= ~Flag::Complete;
-  }
+  SetFlag(hot.flags, Flag::Complete, target.reachedEnd);
   if (hot.kind == TweenKind::Sequence) {
     if (!MoveSequence(child, from, target.cursor, pass)) return false;
     // Replayed from its start, a rewound sequence runs its time-zero callbacks again.
@@ -868,6 +860,11 @@ bool TweenManager::IsPlayingOf(const TweenHandle& h) const {
 // ---------------------------------------------------------------------------------------------
 // Settings
 
+void TweenManager::SetFlagOf(const TweenHandle& h, std::uint32_t flag, bool on) {
+  const Slot slot = Resolve(h);
+  if (slot != kNoSlot) SetFlag(m_Pool.Hot(slot).flags, flag, on);
+}
+
 void TweenManager::SetEaseOf(const TweenHandle& h, Ease ease, float overshoot, float period) {
   const Slot slot = Resolve(h);
   if (slot == kNoSlot) return;
@@ -895,11 +892,7 @@ void TweenManager::SetDelayOf(const TweenHandle& h, float seconds) {
   hot.delay = Sanitized(seconds);
   // A started tween keeps playing; the new delay applies when it restarts with its delay.
   if ((hot.flags & Flag::Started) == 0) {
-    if (hot.delayElapsed < hot.delay) {
-      hot.flags |= Flag::Waiting;
-    } else {
-      hot.flags &= ~Flag::Waiting;
-    }
+    SetFlag(hot.flags, Flag::Waiting, hot.delayElapsed < hot.delay);
   }
 }
 
@@ -912,14 +905,7 @@ void TweenManager::SetLoopsOf(const TweenHandle& h, int loops, LoopType type) {
 }
 
 void TweenManager::SetRelativeOf(const TweenHandle& h, bool relative) {
-  const Slot slot = Resolve(h);
-  if (slot == kNoSlot) return;
-  TweenHot& hot = m_Pool.Hot(slot);
-  if (relative) {
-    hot.flags |= Flag::Relative;
-  } else {
-    hot.flags &= ~Flag::Relative;
-  }
+  SetFlagOf(h, Flag::Relative, relative);
 }
 
 void TweenManager::SetUpdateOf(const TweenHandle& h, UpdatePass pass, bool independent,
@@ -928,11 +914,7 @@ void TweenManager::SetUpdateOf(const TweenHandle& h, UpdatePass pass, bool indep
   if (slot == kNoSlot) return;
   TweenHot& hot = m_Pool.Hot(slot);
   if (!keepPass) hot.pass = pass;
-  if (independent) {
-    hot.flags |= Flag::Unscaled;
-  } else {
-    hot.flags &= ~Flag::Unscaled;
-  }
+  SetFlag(hot.flags, Flag::Unscaled, independent);
 }
 
 void TweenManager::SetIdOf(const TweenHandle& h, int id) {
@@ -949,23 +931,12 @@ void TweenManager::SetTargetOf(const TweenHandle& h, const void* target,
   TweenHot& hot = m_Pool.Hot(slot);
   TweenCold& cold = m_Pool.Cold(slot);
   cold.target = target;
-  if (isAlive) {
-    hot.flags |= Flag::HasLiveness;
-  } else {
-    hot.flags &= ~Flag::HasLiveness;
-  }
+  SetFlag(hot.flags, Flag::HasLiveness, isAlive != nullptr);
   m_Pool.Liveness(slot).Set(std::move(isAlive));
 }
 
 void TweenManager::SetAutoKillOf(const TweenHandle& h, bool autoKill) {
-  const Slot slot = Resolve(h);
-  if (slot == kNoSlot) return;
-  TweenHot& hot = m_Pool.Hot(slot);
-  if (autoKill) {
-    hot.flags |= Flag::AutoKill;
-  } else {
-    hot.flags &= ~Flag::AutoKill;
-  }
+  SetFlagOf(h, Flag::AutoKill, autoKill);
 }
 
 void TweenManager::SetCallbackOf(const TweenHandle& h, int which, std::function<void()> callback) {
@@ -978,11 +949,7 @@ void TweenManager::SetCallbackOf(const TweenHandle& h, int which, std::function<
       break;
     case TweenHandle::Callback::Update: {
       TweenHot& hot = m_Pool.Hot(slot);
-      if (callback) {
-        hot.flags |= Flag::HasOnUpdate;
-      } else {
-        hot.flags &= ~Flag::HasOnUpdate;
-      }
+      SetFlag(hot.flags, Flag::HasOnUpdate, callback != nullptr);
       cold.onUpdate.Set(std::move(callback));
       break;
     }
@@ -1064,11 +1031,7 @@ void TweenManager::PlayOf(const TweenHandle& h, int how) {
   TweenHot& hot = m_Pool.Hot(slot);
   bool play = how == 0 || (how == 2 && (hot.flags & Flag::Playing) == 0);
   // A complete tween plays again only through Restart (or Rewind, then Play).
-  if (play && (hot.flags & Flag::Complete) == 0) {
-    hot.flags |= Flag::Playing;
-  } else {
-    hot.flags &= ~Flag::Playing;
-  }
+  SetFlag(hot.flags, Flag::Playing, play && (hot.flags & Flag::Complete) == 0);
 }
 
 void TweenManager::RewindOf(const TweenHandle& h, bool includeDelay, bool andPlay) {
@@ -1100,11 +1063,7 @@ void TweenManager::RewindOf(const TweenHandle& h, bool includeDelay, bool andPla
     hot.delayElapsed = 0.0f;
     if (hot.delay > 0.0f) hot.flags |= Flag::Waiting;
   }
-  if (andPlay) {
-    hot.flags |= Flag::Playing;
-  } else {
-    hot.flags &= ~Flag::Playing;
-  }
+  SetFlag(hot.flags, Flag::Playing, andPlay);
 }
 
 void TweenManager::CompleteOf(const TweenHandle& h) {
@@ -1160,22 +1119,14 @@ void TweenManager::GotoOf(const TweenHandle& h, float seconds, bool andPlay) {
   }
   hot.completedLoops = step.cursor.completedLoops;
   hot.position = step.cursor.position;
-  if (step.reachedEnd) {
-    hot.flags |= Flag::Complete;
-  } else {
-    hot.flags &= ~Flag::Complete;
-  }
+  SetFlag(hot.flags, Flag::Complete, step.reachedEnd);
   if (hot.kind == TweenKind::Sequence) {
     if (!MoveSequence(slot, from, step.cursor, pass)) return;
   } else {
     Render(slot);
   }
   if (!Intact(pass)) return;
-  if (andPlay) {
-    hot.flags |= Flag::Playing;
-  } else {
-    hot.flags &= ~Flag::Playing;
-  }
+  SetFlag(hot.flags, Flag::Playing, andPlay);
   if (step.reachedEnd) FinishCompletion(slot, PassFor(slot, true), wasComplete);
 }
 

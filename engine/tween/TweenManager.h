@@ -122,6 +122,7 @@ class TweenManager {
   // Handle support.
   Slot Resolve(const TweenHandle& handle) const;
   Slot ResolveTopLevel(const TweenHandle& handle, const char* operation) const;
+  void SetFlagOf(const TweenHandle& h, std::uint32_t flag, bool on);
   void SetEaseOf(const TweenHandle& h, Ease ease, float overshoot, float period);
   void SetCurveOf(const TweenHandle& h, std::function<float(float)> curve);
   void SetDelayOf(const TweenHandle& h, float seconds);

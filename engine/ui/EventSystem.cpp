@@ -193,37 +193,26 @@ void EventSystem::Drag() {
   }
 }
 
-void EventSystem::Release() {
-  PointerEventData& p = m_Pointer;
-  p.pointerCurrentRaycast = TopmostAt(p.position);
-  if (GameObject* pressed = p.pointerPress.Get()) {
-    ExecuteEvents::Execute<IPointerUpHandler>(pressed,
-                                              [&p](IPointerUpHandler& h) { h.OnPointerUp(p); });
-  }
-  // Handlers may have destroyed or deactivated objects: read everything again through handles.
-  GameObject* under = p.pointerCurrentRaycast.gameObject.Get();
-  GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(under);
-  if (GameObject* pressed = p.pointerPress.Get();
-      pressed != nullptr && pressed == clickHandler && p.eligibleForClick) {
-    ExecuteEvents::Execute<IPointerClickHandler>(
-        pressed, [&p](IPointerClickHandler& h) { h.OnPointerClick(p); });
-  }
-  if (GameObject* drag = p.pointerDrag.Get(); drag != nullptr && p.dragging) {
-    ExecuteEvents::Execute<IEndDragHandler>(drag, [&p](IEndDragHandler& h) { h.OnEndDrag(p); });
-  }
-  p.eligibleForClick = false;
-  p.pointerPress = nullptr;
-  p.rawPointerPress = nullptr;
-  p.pointerDrag = nullptr;
-  p.dragging = false;
-}
+void EventSystem::Release() { EndPress(true); }
 
-void EventSystem::Cancel() {
-  // No raycast and no click: the press did not end by a release the system saw.
+void EventSystem::Cancel() { EndPress(false); }
+
+void EventSystem::EndPress(bool released) {
   PointerEventData& p = m_Pointer;
+  if (released) p.pointerCurrentRaycast = TopmostAt(p.position);
   if (GameObject* pressed = p.pointerPress.Get()) {
     ExecuteEvents::Execute<IPointerUpHandler>(pressed,
                                               [&p](IPointerUpHandler& h) { h.OnPointerUp(p); });
+  }
+  if (released) {
+    // Handlers may have destroyed or deactivated objects: read everything again through handles.
+    GameObject* under = p.pointerCurrentRaycast.gameObject.Get();
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(under);
+    if (GameObject* pressed = p.pointerPress.Get();
+        pressed != nullptr && pressed == clickHandler && p.eligibleForClick) {
+      ExecuteEvents::Execute<IPointerClickHandler>(
+          pressed, [&p](IPointerClickHandler& h) { h.OnPointerClick(p); });
+    }
   }
   if (GameObject* drag = p.pointerDrag.Get(); drag != nullptr && p.dragging) {
     ExecuteEvents::Execute<IEndDragHandler>(drag, [&p](IEndDragHandler& h) { h.OnEndDrag(p); });

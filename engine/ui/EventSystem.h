@@ -52,6 +52,8 @@ class EventSystem final : public Component {
   void Drag();
   // Ends a press without a click: the system is disabled while the pointer is held.
   void Cancel();
+  // Both ends of a press: pointer up, the click when released over what was pressed, end of drag.
+  void EndPress(bool released);
 
   static inline std::vector<EventSystem*> s_Enabled;
 

@@ -9,7 +9,7 @@
 #include "engine/assets/RecordSchema.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
-#include "game/core/EaseNames.h"
+#include "engine/assets/EaseNames.h"
 #include "game/core/GameConstants.h"
 
 namespace ZandrelSDKSlim {

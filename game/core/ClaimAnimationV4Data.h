@@ -6,7 +6,7 @@
 
 #include "engine/assets/RecordSchema.h"
 #include "engine/tween/Ease.h"
-#include "game/core/EaseNames.h"
+#include "engine/assets/EaseNames.h"
 
 namespace ZR::Game::Data {
 

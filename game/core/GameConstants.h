@@ -144,110 +144,32 @@ class GameConstants final {
 
 // --- member names --------------------------------------------------------------------------
 
-namespace Engine {
+GG_ENUM_NAMES(ZR::Game::Data::GameConstants::eGameCycleType, LobbyWelcome, LobbySearch, MiniGame,
+              LobbyQualified, SearchMiniGame, MiniGameWin, MiniGameDefeat, LobbyWinner);
 
-// Member and name spelled once: GG_MEMBER(Member) -> {E::Member, "Member"}.
-#define GG_MEMBER(member) \
-  { E::member, #member }
+GG_ENUM_NAMES(ZR::Game::Data::GameConstants::eMiniGameType, Running, PistolDuel, MagicDuel,
+              Climbing, BalloonsWar);
 
-template <>
-struct EnumNames<ZR::Game::Data::GameConstants::eGameCycleType> {
-  using E = ZR::Game::Data::GameConstants::eGameCycleType;
-  static constexpr EnumName<E> Names[] = {
-      GG_MEMBER(LobbyWelcome),   GG_MEMBER(LobbySearch),    GG_MEMBER(MiniGame),
-      GG_MEMBER(LobbyQualified), GG_MEMBER(SearchMiniGame), GG_MEMBER(MiniGameWin),
-      GG_MEMBER(MiniGameDefeat), GG_MEMBER(LobbyWinner),
-  };
-};
+GG_ENUM_NAMES(ZR::Game::Data::GameConstants::eCameraType, LobbyWelcome, LobbySearch, RunnerGame,
+              RunnerFever, RunnerWin, SearchMiniGame, LobbyQualifiedStart, LobbyQualifiedFinish,
+              LobbyWinner, GamePistolDuel, GamePistolWin, GameMagicDuel, GameMagicDuelWin,
+              GameClimbing, GameClimbingWin, GameBalloonWars, GameBalloonWarsWin);
 
-template <>
-struct EnumNames<ZR::Game::Data::GameConstants::eMiniGameType> {
-  using E = ZR::Game::Data::GameConstants::eMiniGameType;
-  static constexpr EnumName<E> Names[] = {
-      GG_MEMBER(Running),  GG_MEMBER(PistolDuel),  GG_MEMBER(MagicDuel),
-      GG_MEMBER(Climbing), GG_MEMBER(BalloonsWar),
-  };
-};
+GG_ENUM_NAMES(ZR::Game::Data::GameConstants::eMusclePropType, Lobby, RunnerGame, RunnerFever,
+              RunnerWin, RunnerFail, PodiumFall, PistolDuelGame, PistolDuelDefeat, MagicDuelGame,
+              MagicDuelDefeat, Climb, ClimbFinish);
 
-template <>
-struct EnumNames<ZR::Game::Data::GameConstants::eCameraType> {
-  using E = ZR::Game::Data::GameConstants::eCameraType;
-  static constexpr EnumName<E> Names[] = {
-      GG_MEMBER(LobbyWelcome),        GG_MEMBER(LobbySearch),
-      GG_MEMBER(RunnerGame),          GG_MEMBER(RunnerFever),
-      GG_MEMBER(RunnerWin),           GG_MEMBER(SearchMiniGame),
-      GG_MEMBER(LobbyQualifiedStart), GG_MEMBER(LobbyQualifiedFinish),
-      GG_MEMBER(LobbyWinner),         GG_MEMBER(GamePistolDuel),
-      GG_MEMBER(GamePistolWin),       GG_MEMBER(GameMagicDuel),
-      GG_MEMBER(GameMagicDuelWin),    GG_MEMBER(GameClimbing),
-      GG_MEMBER(GameClimbingWin),     GG_MEMBER(GameBalloonWars),
-      GG_MEMBER(GameBalloonWarsWin),
-  };
-};
+GG_ENUM_NAMES(ZR::Game::Data::GameConstants::eCharacterAnimatorParameters, Run, LeftStep, Victory,
+              Defeat, LobbyDanceIndex, LobbyDance, LobbyIdle, LobbyIdleIndex, LobbyFall,
+              LobbyVictory, PistolDuelIdle, PistolDuelShoot, PistolDuelAim, MagicDuelAttack,
+              MagicDuelIdle, MagicDuelAttackExtra, ClimbHook, ClimbFinish, ClibmJump, ClimbWalk,
+              BalloonWarsIdle, BalloonWarsFire);
 
-template <>
-struct EnumNames<ZR::Game::Data::GameConstants::eMusclePropType> {
-  using E = ZR::Game::Data::GameConstants::eMusclePropType;
-  static constexpr EnumName<E> Names[] = {
-      GG_MEMBER(Lobby),          GG_MEMBER(RunnerGame),
-      GG_MEMBER(RunnerFever),    GG_MEMBER(RunnerWin),
-      GG_MEMBER(RunnerFail),     GG_MEMBER(PodiumFall),
-      GG_MEMBER(PistolDuelGame), GG_MEMBER(PistolDuelDefeat),
-      GG_MEMBER(MagicDuelGame),  GG_MEMBER(MagicDuelDefeat),
-      GG_MEMBER(Climb),          GG_MEMBER(ClimbFinish),
-  };
-};
+GG_ENUM_NAMES(ZR::Game::Data::GameConstants::eCharacterAnimatorLayers, Base, Fever);
 
-template <>
-struct EnumNames<ZR::Game::Data::GameConstants::eCharacterAnimatorParameters> {
-  using E = ZR::Game::Data::GameConstants::eCharacterAnimatorParameters;
-  static constexpr EnumName<E> Names[] = {
-      GG_MEMBER(Run),
-      GG_MEMBER(LeftStep),
-      GG_MEMBER(Victory),
-      GG_MEMBER(Defeat),
-      GG_MEMBER(LobbyDanceIndex),
-      GG_MEMBER(LobbyDance),
-      GG_MEMBER(LobbyIdle),
-      GG_MEMBER(LobbyIdleIndex),
-      GG_MEMBER(LobbyFall),
-      GG_MEMBER(LobbyVictory),
-      GG_MEMBER(PistolDuelIdle),
-      GG_MEMBER(PistolDuelShoot),
-      GG_MEMBER(PistolDuelAim),
-      GG_MEMBER(MagicDuelAttack),
-      GG_MEMBER(MagicDuelIdle),
-      GG_MEMBER(MagicDuelAttackExtra),
-      GG_MEMBER(ClimbHook),
-      GG_MEMBER(ClimbFinish),
-      GG_MEMBER(ClibmJump),
-      GG_MEMBER(ClimbWalk),
-      GG_MEMBER(BalloonWarsIdle),
-      GG_MEMBER(BalloonWarsFire),
-  };
-};
+GG_ENUM_NAMES(ZR::Game::Data::GameConstants::eCharacterAnimatorEvents, CreateBullet);
 
-template <>
-struct EnumNames<ZR::Game::Data::GameConstants::eCharacterAnimatorLayers> {
-  using E = ZR::Game::Data::GameConstants::eCharacterAnimatorLayers;
-  static constexpr EnumName<E> Names[] = {GG_MEMBER(Base), GG_MEMBER(Fever)};
-};
-
-template <>
-struct EnumNames<ZR::Game::Data::GameConstants::eCharacterAnimatorEvents> {
-  using E = ZR::Game::Data::GameConstants::eCharacterAnimatorEvents;
-  static constexpr EnumName<E> Names[] = {GG_MEMBER(CreateBullet)};
-};
-
-template <>
-struct EnumNames<ZR::Game::Data::GameConstants::eAnimatorParametersVideoFinger> {
-  using E = ZR::Game::Data::GameConstants::eAnimatorParametersVideoFinger;
-  static constexpr EnumName<E> Names[] = {GG_MEMBER(Down)};
-};
-
-#undef GG_MEMBER
-
-}  // namespace Engine
+GG_ENUM_NAMES(ZR::Game::Data::GameConstants::eAnimatorParametersVideoFinger, Down);
 
 // Defined after the member names, which it reads.
 constexpr bool ZR::Game::Data::GameConstants::IsEvent(std::string_view eventName,

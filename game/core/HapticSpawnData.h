@@ -66,23 +66,8 @@ struct HapticSpawnData {
 
 }  // namespace ZR::Game::Data
 
-template <>
-struct Engine::EnumNames<ZR::Game::Data::eHapticEvent> {
-  using E = ZR::Game::Data::eHapticEvent;
-  static constexpr Engine::EnumName<E> Names[] = {{E::CorrectGesture, "CorrectGesture"},
-                                                  {E::InCorrectGesture, "InCorrectGesture"},
-                                                  {E::LevelWin, "LevelWin"},
-                                                  {E::LevelFail, "LevelFail"},
-                                                  {E::TimerGoSimple, "TimerGoSimple"},
-                                                  {E::TimeGoLast, "TimeGoLast"}};
-};
+GG_ENUM_NAMES(ZR::Game::Data::eHapticEvent, CorrectGesture, InCorrectGesture, LevelWin, LevelFail,
+              TimerGoSimple, TimeGoLast);
 
-template <>
-struct Engine::EnumNames<ZR::Game::Data::eHapticTypes> {
-  using E = ZR::Game::Data::eHapticTypes;
-  static constexpr Engine::EnumName<E> Names[] = {
-      {E::Selection, "Selection"},     {E::Success, "Success"},
-      {E::Warning, "Warning"},         {E::Failure, "Failure"},
-      {E::LightImpact, "LightImpact"}, {E::MediumImpact, "MediumImpact"},
-      {E::HeavyImpact, "HeavyImpact"}};
-};
+GG_ENUM_NAMES(ZR::Game::Data::eHapticTypes, Selection, Success, Warning, Failure, LightImpact,
+              MediumImpact, HeavyImpact);

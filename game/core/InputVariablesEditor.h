@@ -7,7 +7,7 @@
 #include "engine/assets/RecordSchema.h"
 #include "engine/math/Color.h"
 #include "engine/tween/Ease.h"
-#include "game/core/EaseNames.h"
+#include "engine/assets/EaseNames.h"
 
 namespace ZandrelSDKSlim {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/assets/EnumNames.h"
+#include "engine/assets/MuscleGroupNames.h"
 #include "engine/assets/RecordSchema.h"
 #include "engine/physics/Puppet.h"
 #include "game/core/GameConstants.h"
@@ -68,12 +68,3 @@ struct MusclePropData {
 };
 
 }  // namespace ZR::Game::Data
-
-template <>
-struct Engine::EnumNames<Engine::MuscleGroup> {
-  using E = Engine::MuscleGroup;
-  static constexpr Engine::EnumName<E> Names[] = {
-      {E::Hips, "Hips"}, {E::Spine, "Spine"}, {E::Head, "Head"},
-      {E::Arm, "Arm"},   {E::Hand, "Hand"},   {E::Leg, "Leg"},
-      {E::Foot, "Foot"}, {E::Tail, "Tail"},   {E::Prop, "Prop"}};
-};

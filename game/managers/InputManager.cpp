@@ -11,26 +11,23 @@ namespace ZR::Game::Managers {
 
 void InputManager::Update() {
   const Engine::Input& input = Engine::Input::Of(world());
-  if (!input.GetKeyDown(Engine::KeyCode::R) && !input.GetKeyDown(Engine::KeyCode::E) &&
-      !input.GetKeyDown(Engine::KeyCode::Q)) {
-    return;
-  }
+  const bool reset = input.GetKeyDown(Engine::KeyCode::R);
+  const bool levelUp = input.GetKeyDown(Engine::KeyCode::E);
+  const bool levelDown = input.GetKeyDown(Engine::KeyCode::Q);
+  if (!reset && !levelUp && !levelDown) return;
   GameManager& session = GameManager::Instance();
-  if (input.GetKeyDown(Engine::KeyCode::R)) {
+  if (reset) {
     if (input.GetKey(Engine::KeyCode::LeftShift)) {
       session.ResetLevel();
     } else {
       session.ResetGame();
     }
-  } else if (input.GetKeyDown(Engine::KeyCode::E)) {
-    StorageManager& storage = StorageManager::Instance();
-    storage.SetCurrentLevel(storage.CurrentLevel() + 1);
-    session.ResetGame();
-  } else if (input.GetKeyDown(Engine::KeyCode::Q)) {
-    StorageManager& storage = StorageManager::Instance();
-    storage.SetCurrentLevel(std::max(1, storage.CurrentLevel() - 1));
-    session.ResetGame();
+    return;
   }
+  StorageManager& storage = StorageManager::Instance();
+  const int level = storage.CurrentLevel();
+  storage.SetCurrentLevel(levelUp ? level + 1 : std::max(1, level - 1));
+  session.ResetGame();
 }
 
 }  // namespace ZR::Game::Managers

@@ -8,7 +8,7 @@
 #include "engine/assets/RecordSchema.h"
 #include "engine/math/Color.h"
 #include "engine/tween/Ease.h"
-#include "game/core/EaseNames.h"
+#include "engine/assets/EaseNames.h"
 #include "game/tournament/lobby/PositionData.h"
 
 namespace ZR::Game::Objects {

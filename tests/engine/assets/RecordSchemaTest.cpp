@@ -97,6 +97,7 @@ struct Everything : BaseSettings {
   eEase Ease = eEase::OutSine;
   Engine::Vector2 Offset{1.0f, 2.0f};
   Engine::Vector3 Position{};
+  Engine::Vector2Int Cell{1, 2};
   Engine::Color Tint = Engine::Color::white();
   FadeData Fade{.Time = 2.0f};
   RangeValue Range{};
@@ -121,6 +122,7 @@ struct Everything : BaseSettings {
     r.Field("Ease", &Everything::Ease);
     r.Field("Offset", &Everything::Offset);
     r.Field("Position", &Everything::Position);
+    r.Field("Cell", &Everything::Cell);
     r.Field("Tint", &Everything::Tint);
     r.Field("Fade", &Everything::Fade);
     r.Field("Range", &Everything::Range);
@@ -165,6 +167,7 @@ TEST(RecordSchemaTest, EveryFieldKindRoundTrips) {
   value.Ease = eEase::OutQuad;
   value.Offset = {-0.5f, 1e-7f};
   value.Position = {1.0f, 2.5f, -3.25f};
+  value.Cell = {-3, 2147483647};
   value.Tint = Color(0.2f, 0.4f, 0.6f, 0.3f);  // not a whole byte per channel: written as an object
   value.Fade = {.Time = 0.0f, .Alpha = 1.0f, .Color = *HexColor::Parse("#FF8000C0")};
   value.Range = {-1.0f, 1.0f};
@@ -209,12 +212,13 @@ TEST(RecordSchemaTest, AbsentFieldsKeepTheirDefaults) {
 TEST(RecordSchemaTest, AcceptsTheOtherSpellingsOfValues) {
   const auto value = ParseAsset<Everything>(
       R"({"Count": 4.0, "Ease": 11, "Offset": [3, 4], "Position": {"x": 1, "y": 2, "z": 3},
-          "Tint": "#ff0000", "Big": -9223372036854775808, "Ratio": 2})",
+          "Cell": [5, 6.0], "Tint": "#ff0000", "Big": -9223372036854775808, "Ratio": 2})",
       k_File);
   EXPECT_EQ(value.Count, 4);
   EXPECT_EQ(value.Ease, eEase::OutQuad);
   EXPECT_EQ(value.Offset, Vector2(3.0f, 4.0f));
   EXPECT_EQ(value.Position, Vector3(1.0f, 2.0f, 3.0f));
+  EXPECT_EQ(value.Cell, Vector2Int(5, 6));
   EXPECT_EQ(value.Tint, Color(1.0f, 0.0f, 0.0f, 1.0f));
   EXPECT_EQ(value.Big, INT64_MIN);
   EXPECT_EQ(value.Ratio, 2.0f);
@@ -314,6 +318,8 @@ const ErrorCase k_ErrorCases[] = {
      "config/GameConfig.json:/Offset/1: expected a number, found a string"},
     {R"({"Offset": "1,2"})",
      "config/GameConfig.json:/Offset: expected {\"x\", \"y\"} or [x, y], found a string"},
+    {R"({"Cell": {"x": 0.5}})", "config/GameConfig.json:/Cell/x: expected an integer, found 0.5"},
+    {R"({"Cell": [1, 2, 3]})", "config/GameConfig.json:/Cell: expected 2 numbers, found 3"},
     {R"({"BaseFlag": "yes"})",
      "config/GameConfig.json:/BaseFlag: expected true or false, found a string"},
     {R"({"Level": 0})", "config/GameConfig.json: Level starts at 1"},

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "game/gestures/GestureJudge.h"
+#include "game/gestures/GestureTemplatesAsset.h"
 #include "game/gestures/GestureType.h"
 #include "game/gestures/recognizer/Recognizer.h"
-#include "tests/game/support/GestureTemplatesFile.h"
+#include "tests/game/support/DevStrokesFile.h"
 #include "tests/game/support/SyntheticStrokes.h"
 
 namespace {
@@ -42,11 +44,16 @@ struct Tally {
   int allAsked = 0, allCorrect = 0, allWrong = 0;  // strokes of this type, game asking for all
 };
 
+// The catalogue as the game loads it from the source tree's assets.
+std::vector<GestureJudge::Entry> AuthoredTemplates() {
+  const Engine::Assets assets(std::string(GG_SOURCE_DIR) + "/assets");
+  return ZR::Game::Data::GestureTemplatesAsset::Load(assets).ToEntries();
+}
+
 double Share(int part, int whole) { return whole == 0 ? 0.0 : static_cast<double>(part) / whole; }
 
 TEST(TemplateQualityTest, TemplatesRecognizeTheDevelopmentStrokes) {
-  const GestureJudge judge(GestureTest::LoadGestureTemplates(std::string(GG_SOURCE_DIR) +
-                                                             "/assets/gestures/templates.json"));
+  const GestureJudge judge(AuthoredTemplates());
   const std::vector<GestureTest::DevStroke> strokes =
       GestureTest::LoadDevStrokes(std::string(GG_TEST_DATA_DIR) + "/dev-unistrokes.jsonl");
   ASSERT_FALSE(strokes.empty());
@@ -131,8 +138,7 @@ TEST(TemplateQualityTest, TemplatesRecognizeTheDevelopmentStrokes) {
 // give those types an acceptance rate. Their floors apply only to the types without real strokes;
 // for the others the real strokes above are the better measure and are only printed here.
 TEST(TemplateQualityTest, SyntheticStrokesOfEveryTypeAreAccepted) {
-  const GestureJudge judge(GestureTest::LoadGestureTemplates(std::string(GG_SOURCE_DIR) +
-                                                             "/assets/gestures/templates.json"));
+  const GestureJudge judge(AuthoredTemplates());
   const std::set<eType> inDevelopmentStrokes{eType::Circle, eType::Square, eType::V_Down,
                                              eType::V_Up,   eType::Loop,   eType::Triangle};
   std::vector<eType> all;

@@ -54,4 +54,16 @@ TEST_F(InputManagerTest, ShortcutsTable) {
   EXPECT_EQ(gameResets, 5) << "Shift+R resets the level, not the game";
 }
 
+// Keys pressed together act once: R before E before Q.
+TEST_F(InputManagerTest, OneShortcutPerFrame) {
+  StorageManager& storage = StorageManager::Instance();
+  storage.SetCurrentLevel(2);
+  Press({Engine::KeyCode::E, Engine::KeyCode::Q});
+  EXPECT_EQ(storage.CurrentLevel(), 3);
+  EXPECT_EQ(gameResets, 1);
+  Press({Engine::KeyCode::R, Engine::KeyCode::E, Engine::KeyCode::Q});
+  EXPECT_EQ(storage.CurrentLevel(), 3) << "R resets without moving the level";
+  EXPECT_EQ(gameResets, 2);
+}
+
 }  // namespace

@@ -1,26 +1,27 @@
-// The tournament's own settings files: they load as the configuration records they fill (the
-// lobby branch and the opponents' name pool) and keep the lobby lively: a search of a few
-// seconds, not a minute, and eliminations that do not drag.
+// The tournament's settings as the game loads them (the configuration's lobby branch and the
+// opponents' name pool) keep the lobby lively: a search of a few seconds, not a minute, and
+// eliminations that do not drag.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string>
 
-#include "engine/assets/Assets.h"
+#include "game/core/GameConfig.h"
 #include "game/core/LobbyData.h"
 #include "game/core/NamesData.h"
 #include "tests/game/support/GameTestFixture.h"
 
 namespace {
 
+using ZR::Game::Data::GameConfig;
 using ZR::Game::Data::LobbyData;
 using ZR::Game::Data::NamesData;
 
 class TournamentAssetsTest : public GameTests::GameTestFixture {};
 
 TEST_F(TournamentAssetsTest, TheLobbyFillsInSecondsAndEliminationsKeepMoving) {
-  const LobbyData lobby = Engine::Assets::Main().Load<LobbyData>("tournament/lobby.json");
+  const LobbyData& lobby = GameConfig::Instance()->Settings.Lobby;
   const auto& s = lobby.Search;
   const float arrivals = static_cast<float>(lobby.CharacterCount.Max - 1);
   const float typical =
@@ -42,8 +43,8 @@ TEST_F(TournamentAssetsTest, TheLobbyFillsInSecondsAndEliminationsKeepMoving) {
 }
 
 TEST_F(TournamentAssetsTest, AFullLobbyNeedsNoNameTwice) {
-  const LobbyData lobby = Engine::Assets::Main().Load<LobbyData>("tournament/lobby.json");
-  const NamesData names = Engine::Assets::Main().Load<NamesData>("tournament/names.json");
+  const LobbyData& lobby = GameConfig::Instance()->Settings.Lobby;
+  const NamesData& names = GameConfig::Instance()->Characters.CharacterEnemy.Names;
   const std::set<std::string> distinct(names.m_Names.begin(), names.m_Names.end());
   EXPECT_EQ(distinct.size(), names.m_Names.size()) << "a name listed twice";
   EXPECT_GE(static_cast<int>(distinct.size()), lobby.CharacterCount.Max - 1);
