@@ -27,13 +27,27 @@ Canvas* Canvas::Of(const GameObject& object) {
   return nullptr;
 }
 
+// Top down, so each rectangle is laid out once against its parent's fresh rectangle. Hidden
+// subtrees are skipped: nothing draws them, and whoever reads one brings it up to date then.
+void Canvas::LayOutChildren(const GameObject& parent, const Rect& area) {
+  for (size_t i = 0; i < parent.childCount(); ++i) {
+    const GameObject* child = parent.GetChild(i);
+    if (child == nullptr || !child->activeSelf()) continue;
+    const RectTransform* rt = child->GetComponent<RectTransform>();
+    if (rt == nullptr) continue;
+    rt->SyncWithin(area);
+    LayOutChildren(*child, rt->m_Rect);
+  }
+}
+
 void Canvas::ForceUpdateCanvases(World& world) {
   const std::vector<Canvas*> canvases = s_Enabled;  // layout never enables canvases, but be safe
   for (Canvas* canvas : canvases) {
     if (&canvas->world() != &world || !canvas->isRootCanvas()) continue;
-    for (RectTransform* rt : canvas->gameObject().GetComponentsInChildren<RectTransform>()) {
-      rt->ForceUpdate();
-    }
+    const RectTransform* root = canvas->gameObject().GetComponent<RectTransform>();
+    if (root == nullptr) continue;
+    root->ForceUpdate();
+    LayOutChildren(canvas->gameObject(), root->m_Rect);
   }
 }
 

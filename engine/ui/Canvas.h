@@ -68,6 +68,7 @@ class Canvas final : public Component {
   friend class RectTransform;
   bool DrivesLayout() const { return enabled() && isRootCanvas(); }
   void DriveRoot(RectTransform& rect) const;
+  static void LayOutChildren(const GameObject& parent, const Rect& area);
 
   static inline std::vector<Canvas*> s_Enabled;
 

@@ -46,7 +46,10 @@ void RectTransform::Sync() const {
     canvas->DriveRoot(const_cast<RectTransform&>(*this));
     return;
   }
-  const Rect area = ParentArea();
+  SyncWithin(ParentArea());
+}
+
+void RectTransform::SyncWithin(const Rect& area) const {
   const Vector2 size{area.width * (m_AnchorMax.x - m_AnchorMin.x) + m_SizeDelta.x,
                      area.height * (m_AnchorMax.y - m_AnchorMin.y) + m_SizeDelta.y};
   m_Rect = {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};

@@ -63,6 +63,9 @@ class RectTransform final : public Component {
   friend class Canvas;
 
   void Sync() const;
+  // The update against a parent rectangle already brought up to date (the canvas's top-down
+  // layout pass).
+  void SyncWithin(const Rect& parentArea) const;
   Rect ParentArea() const;
   // Where the anchored position is measured from, in the parent's local space.
   Vector2 AnchorReference(const Rect& parentArea) const;

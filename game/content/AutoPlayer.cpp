@@ -54,10 +54,11 @@ void AutoPlayer::OnDisable() { m_Subscriptions.clear(); }
 
 Engine::Routine AutoPlayer::play() {
   while (true) {
-    if (Engine::Button* button = visibleTapTarget()) {
+    if (Engine::GameObject* target = visibleTapTarget()) {
+      const Engine::Ref<Engine::GameObject> seen(target);
       co_await Engine::Seconds(reactionTime());
       // Still there after the reaction? Then press it.
-      if (Engine::Button* again = visibleTapTarget(); again == button) co_await tap(*button);
+      if (seen && visibleTapTarget() == seen.Get()) co_await tap(*seen.Get());
       continue;
     }
     if (const eType asked = askedGesture(); asked != eType::None) {
@@ -68,12 +69,12 @@ Engine::Routine AutoPlayer::play() {
   }
 }
 
-Engine::Routine AutoPlayer::tap(Engine::Button& i_Button) {
+Engine::Routine AutoPlayer::tap(Engine::GameObject& i_Target) {
   Engine::Vector2 min;
   Engine::Vector2 max;
-  auto* rect = i_Button.gameObject().GetComponent<Engine::RectTransform>();
+  auto* rect = i_Target.GetComponent<Engine::RectTransform>();
   if (rect == nullptr || !screenRectOf(*rect, min, max)) co_return;
-  const std::string name = i_Button.gameObject().name();
+  const std::string name = i_Target.name();
   const Engine::Vector2 at = (min + max) * 0.5f;
   Engine::InputDevice& device = Engine::Input::Of(world()).device();
   device.SetPointer(at, true);
@@ -134,28 +135,35 @@ Engine::Routine AutoPlayer::draw(eType i_Asked) {
       });
 }
 
-Engine::Button* AutoPlayer::visibleTapTarget() const {
+Engine::GameObject* AutoPlayer::visibleTapTarget() {
   const Engine::EventSystem* events = Engine::EventSystem::current();
   if (events == nullptr) return nullptr;
-  const auto buttons = world().FindObjectsOfType<Engine::Button>();
-  for (const std::string& name : m_Settings.TapTargets) {
-    for (Engine::Button* button : buttons) {
-      if (button->gameObject().name() != name || !button->gameObject().activeInHierarchy() ||
-          !button->IsInteractable()) {
-        continue;
+  m_Targets.resize(m_Settings.TapTargets.size());
+  for (size_t i = 0; i < m_Settings.TapTargets.size(); ++i) {
+    if (!m_Targets[i]) {
+      // Looked up once (a control is built with its scene) and again only if it went away.
+      for (Engine::RectTransform* rect : world().FindObjectsOfType<Engine::RectTransform>(true)) {
+        if (rect->gameObject().name() == m_Settings.TapTargets[i]) {
+          m_Targets[i] = &rect->gameObject();
+          break;
+        }
       }
-      auto* rect = button->gameObject().GetComponent<Engine::RectTransform>();
-      Engine::Vector2 min;
-      Engine::Vector2 max;
-      if (rect == nullptr || !screenRectOf(*rect, min, max)) continue;
-      // Seen only when it is the topmost thing under its centre (nothing covers it, no fade).
-      const auto hits = events->RaycastAll((min + max) * 0.5f);
-      if (hits.empty()) continue;
-      const Engine::GameObject* top = hits.front().gameObject.Get();
-      for (const Engine::GameObject* g = top; g != nullptr;
-           g = g->transform().parent() ? &g->transform().parent()->gameObject() : nullptr) {
-        if (g == &button->gameObject()) return button;
-      }
+    }
+    Engine::GameObject* target = m_Targets[i].Get();
+    if (target == nullptr || !target->activeInHierarchy()) continue;
+    if (const auto* button = target->GetComponent<Engine::Button>();
+        button != nullptr && !button->IsInteractable()) {
+      continue;
+    }
+    Engine::Vector2 min;
+    Engine::Vector2 max;
+    if (!screenRectOf(*target->GetComponent<Engine::RectTransform>(), min, max)) continue;
+    // Seen only when it is the topmost thing under its centre (nothing covers it, no fade).
+    const auto hits = events->RaycastAll((min + max) * 0.5f);
+    if (hits.empty()) continue;
+    for (const Engine::GameObject* g = hits.front().gameObject.Get(); g != nullptr;
+         g = g->transform().parent() ? &g->transform().parent()->gameObject() : nullptr) {
+      if (g == target) return target;
     }
   }
   return nullptr;

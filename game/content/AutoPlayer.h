@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Subscription.h"
 #include "engine/math/Vector2.h"
@@ -19,7 +20,7 @@
 #include "game/gestures/GestureType.h"
 
 namespace Engine {
-class Button;
+class GameObject;
 class RectTransform;
 }  // namespace Engine
 
@@ -31,7 +32,8 @@ class AutoPlayer final : public Engine::Component {
 
   struct Settings {
     float Skill = 0.75f;
-    // Buttons the player taps when it sees them, by object name, first listed first.
+    // Controls the player taps when it sees them (buttons, tap areas), by object name, first
+    // listed first.
     std::vector<std::string> TapTargets;
   };
 
@@ -65,10 +67,11 @@ class AutoPlayer final : public Engine::Component {
 
  private:
   Engine::Routine play();
-  Engine::Routine tap(Engine::Button& i_Button);
+  Engine::Routine tap(Engine::GameObject& i_Target);
   Engine::Routine draw(eType i_Asked);
 
-  Engine::Button* visibleTapTarget() const;
+  // The first tap target that is shown, pressable and not covered; null when there is none.
+  Engine::GameObject* visibleTapTarget();
   // The running mini-game's first accepted gesture, or None when there is nothing to draw.
   eType askedGesture() const;
   const Data::GestureTemplatesAsset::Line* lineOf(eType i_Type) const;
@@ -84,6 +87,8 @@ class AutoPlayer final : public Engine::Component {
   int m_Taps = 0;
   int m_Verdicts = 0;
   std::vector<Engine::Subscription> m_Subscriptions;
+  // The tap targets found so far, by their place in the settings' list.
+  std::vector<Engine::Ref<Engine::GameObject>> m_Targets;
 };
 
 }  // namespace ZR::Game::Content

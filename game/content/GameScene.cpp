@@ -23,6 +23,7 @@
 #include "game/core/GameConfigDev.h"
 #include "game/core/GameManager.h"
 #include "game/core/Managers.h"
+#include "game/core/PrefabLibrary.h"
 #include "game/core/StorageManager.h"
 #include "game/gestures/ButtonGestureInput.h"
 #include "game/gestures/GestureJudge.h"
@@ -34,7 +35,9 @@
 #include "game/tournament/LobbyManager.h"
 #include "game/tournament/MiniGamesManager.h"
 #include "game/tournament/lobby/TexureBackground.h"
+#include "game/minigames/base/EffectsSpawner.h"
 #include "game/ui/DrawZone.h"
+#include "game/ui/screens/MenuManager.h"
 
 namespace ZR::Game::Content {
 
@@ -72,7 +75,7 @@ Engine::Prefab trailTemplate() {
   });
 }
 
-GameObject& buildManagers(Engine::World& i_World) {
+void buildManagers(Engine::World& i_World) {
   // One batch: the managers wake in their start-up order, whatever the creation order.
   Engine::World::CreationBatch batch(i_World);
   GameObject& root = i_World.CreateGameObject("Managers");
@@ -80,13 +83,13 @@ GameObject& buildManagers(Engine::World& i_World) {
   i_World.CreateGameObject("StorageManager", &root).AddComponent<Managers::StorageManager>();
   i_World.CreateGameObject("InputManager", &root).AddComponent<Managers::InputManager>();
   i_World.CreateGameObject("GameManager", &root).AddComponent<Managers::GameManager>();
+  i_World.CreateGameObject("MenuManager", &root).AddComponent<ZandrelSDKSlim::MenuManager>();
   i_World.CreateGameObject("RemoteSettingsManager", &root)
       .AddComponent<ZandrelSDKSlim::RemoteSettingsManager>();
   i_World.CreateGameObject("GameCycleManager", &root).AddComponent<Managers::GameCycleManager>();
   i_World.CreateGameObject("MiniGamesManager", &root).AddComponent<Managers::MiniGamesManager>();
   i_World.CreateGameObject("LobbyManager", &root).AddComponent<Managers::LobbyManager>();
   managers.Reset();
-  return root;
 }
 
 }  // namespace
@@ -94,18 +97,40 @@ GameObject& buildManagers(Engine::World& i_World) {
 GameScene::GameScene(const Engine::Assets& i_Assets)
     : m_Characters(CharacterContent::Sources::Load(i_Assets)),
       m_Lobby(i_Assets.Load<Objects::LobbySceneData>(Objects::LobbySceneData::kAssetPath)),
-      m_Gestures(Data::GestureTemplatesAsset::Load(i_Assets)) {}
+      m_Gestures(Data::GestureTemplatesAsset::Load(i_Assets)),
+      m_Screens(UI::ScreensContent::LoadData(i_Assets)),
+      m_Results(LoadResultsScreensData(i_Assets)),
+      m_Running(RunningContent::LoadTemplateData(i_Assets)),
+      m_Praise(RunningContent::LoadPraiseData(i_Assets)) {}
+
+std::vector<std::string> GameScene::TapTargets() {
+  return {"ClaimSimpleNoAds", "ClaimSimpleAds", "Restart", "PlayAgain", "TapToStart"};
+}
 
 GameScene::Handles GameScene::Build(Engine::World& i_World, const Options& i_Options) const {
   Handles handles;
-  m_Characters.RegisterSkins();
-  GameObject& managers = buildManagers(i_World);
+  // The skins jump onto the stones as the race's values say.
+  const Engine::Prefab skin = m_Characters.SkinTemplate();
+  ZandrelSDKSlim::PrefabLibrary::Register(
+      CharacterContent::kSkinTemplateName,
+      Engine::Prefab(skin.name, [skin, running = m_Running](GameObject& i_Root) {
+        skin.build(i_Root);
+        if (auto* built = i_Root.GetComponent<Characters::SkinBase>()) {
+          RunningContent::ApplyFootJump(*built, running);
+        }
+      }));
+  buildManagers(i_World);
   Managers::LobbyManager::Instance().SetLobbyPrefab(m_Lobby.LobbyTemplate());
+  const Engine::Prefab player = m_Characters.PlayerTemplate();
+  const Engine::Prefab enemy = m_Characters.EnemyTemplate();
+  const Engine::Prefab race = RunningContent::MiniGame(m_Running, player, enemy);
+  // Only the race exists so far; the configured pool holds nothing else.
+  Managers::MiniGamesManager::Instance().SetPrefabs({race, race, race, race, race});
 
   // The level root: the lobby and each mini-game are created under it.
   GameObject& level = i_World.CreateGameObject("Level");
   level.AddComponent<Managers::LevelSpawner>().SetPrefabs(
-      {m_Characters.EnemyTemplate(), m_Characters.PlayerTemplate(), Engine::Prefab()});
+      {enemy, player, RunningContent::Road(m_Running)});
 
   // The world: camera, sun, ambient light and the background quad far behind.
   GameObject& cameraObject = i_World.CreateGameObject("Main Camera");
@@ -180,6 +205,8 @@ GameScene::Handles GameScene::Build(Engine::World& i_World, const Options& i_Opt
   zone.SetActive(true);
   handles.Capture = &capture;
 
+  buildUserInterface(i_World, canvasObject, handles);
+
   // The fade covers everything, screens included.
   GameObject& fadeObject = i_World.CreateGameObject("Fade", &canvasObject);
   stretch(fadeObject);
@@ -196,15 +223,44 @@ GameScene::Handles GameScene::Build(Engine::World& i_World, const Options& i_Opt
     }
     if (i_Options.AutoPlaySkill) {
       demo.SetActive(false);
-      auto& player = demo.AddComponent<AutoPlayer>();
-      player.SetTemplates(m_Gestures);
-      player.SetSettings({*i_Options.AutoPlaySkill, {}});
+      auto& demoPlayer = demo.AddComponent<AutoPlayer>();
+      demoPlayer.SetTemplates(m_Gestures);
+      demoPlayer.SetSettings({*i_Options.AutoPlaySkill, TapTargets()});
       demo.SetActive(true);
-      handles.Player = &player;
+      handles.Player = &demoPlayer;
     }
   }
-  (void)managers;
   return handles;
+}
+
+void GameScene::buildUserInterface(Engine::World& i_World, GameObject& i_Canvas,
+                                   Handles& io_Handles) const {
+  io_Handles.Screens = UI::ScreensContent::Build(i_Canvas.transform(), m_Screens);
+  const UI::ScreensHandles& screens = io_Handles.Screens;
+  // The result panels are built hidden inside their screens' roots and shown there at once:
+  // from then on the screen's root alone opens and closes them.
+  auto showInScreen = [](const Engine::Ref<GameObject>& i_Panel) {
+    if (i_Panel) i_Panel->SetActive(true);
+  };
+  // The coin counter sits above the screens so the coins fly over them into it.
+  GameObject& hud = i_World.CreateGameObject("Hud", &i_Canvas);
+  stretch(hud);
+  io_Handles.Coins = BuildCoinCounter(hud, m_Results);
+  if (screens.LevelWin.Root) {
+    io_Handles.LevelComplete = BuildLevelCompletePanel(screens.LevelWin.Root->gameObject(),
+                                                       m_Results, io_Handles.Coins.Icon.Get());
+    showInScreen(io_Handles.LevelComplete.Root);
+  }
+  if (screens.LevelFail.Root) {
+    io_Handles.LevelFail = BuildLevelFailPanel(screens.LevelFail.Root->gameObject(), m_Results);
+    showInScreen(io_Handles.LevelFail.Root);
+  }
+  if (screens.GameWin.Root) {
+    io_Handles.GameWin = BuildGameWinPanel(screens.GameWin.Root->gameObject(), m_Results);
+    showInScreen(io_Handles.GameWin.Root);
+  }
+  // Praise for right gestures floats over the game screen.
+  RunningContent::CreateEffectsSpawner(hud, m_Praise);
 }
 
 }  // namespace ZR::Game::Content

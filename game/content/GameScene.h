@@ -7,10 +7,15 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "game/content/CharacterContent.h"
 #include "game/content/LobbyContent.h"
+#include "game/content/ResultsContent.h"
+#include "game/content/RunningContent.h"
+#include "game/content/ScreensContent.h"
 #include "game/content/TournamentCommentator.h"
 #include "game/gestures/GestureTemplatesAsset.h"
 
@@ -48,7 +53,15 @@ class GameScene final {
     Engine::Ref<Objects::ButtonGestureInput> Capture;
     Engine::Ref<AutoPlayer> Player;
     Engine::Ref<TournamentCommentator> Commentator;
+    UI::ScreensHandles Screens;
+    LevelCompletePanel LevelComplete;
+    LevelFailPanel LevelFail;
+    GameWinPanel GameWin;
+    CoinCounterHud Coins;
   };
+
+  // The controls the demo player taps when it sees them, most urgent first.
+  static std::vector<std::string> TapTargets();
 
   // Reads the content's assets; the configuration (ConfigAssets) must be installed already.
   // Throws Engine::AssetError naming the file and the field of the first bad value.
@@ -58,9 +71,16 @@ class GameScene final {
   Handles Build(Engine::World& i_World, const Options& i_Options) const;
 
  private:
+  void buildUserInterface(Engine::World& i_World, Engine::GameObject& i_Canvas,
+                          Handles& io_Handles) const;
+
   CharacterContent m_Characters;
   LobbyContent m_Lobby;
   Data::GestureTemplatesAsset m_Gestures;
+  UI::ScreensData m_Screens;
+  UI::ResultsScreensData m_Results;
+  RunningTemplateData m_Running;
+  UI::RewardEffectV4::SettingsData m_Praise;
 };
 
 }  // namespace ZR::Game::Content

@@ -293,4 +293,19 @@ LevelFailPanel BuildLevelFailPanel(GameObject& i_Parent, const UI::ResultsScreen
   return panel;
 }
 
+GameWinPanel BuildGameWinPanel(GameObject& i_Parent, const UI::ResultsScreensData& i_Data) {
+  const UI::GameWinScreenData& data = i_Data.GameWin;
+  RectTransform& root = Fill(i_Parent, "GameWin");
+  GameObject& screen = root.gameObject();
+  screen.SetActive(false);
+  Label(screen, "Title", data.Title, {0.0f, 380.0f}, {680.0f, 160.0f}, 96, kGold);
+  GameWinPanel panel;
+  panel.Root = &screen;
+  // A new tournament: the game is reset, which is no defeat.
+  panel.PlayAgain = MakeButton(screen, "PlayAgain", {0.5f, 0.0f}, {0.0f, 220.0f},
+                               {460.0f, 150.0f}, kGreen, data.PlayAgainCaption, 64);
+  panel.PlayAgain.Button->gameObject().AddComponent<UI::ButtonRestart>().m_SetLevelFail = false;
+  return panel;
+}
+
 }  // namespace ZR::Game::Content

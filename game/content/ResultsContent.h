@@ -70,6 +70,12 @@ struct LevelFailPanel {
 // file and the field of a bad value, so a broken file stops the game at start.
 UI::ResultsScreensData LoadResultsScreensData(const Engine::Assets& i_Assets);
 
+struct GameWinPanel {
+  // Built hidden: activating it opens the screen.
+  Engine::Ref<Engine::GameObject> Root;
+  ResultsButton PlayAgain;
+};
+
 // The coin counter, placed at the top right of the parent. Keep it the parent's last child (build
 // it after the screens, or raise it) so that it and the coins flying into it draw above them.
 CoinCounterHud BuildCoinCounter(Engine::GameObject& i_Parent, const UI::ResultsScreensData& i_Data);
@@ -83,5 +89,9 @@ LevelCompletePanel BuildLevelCompletePanel(Engine::GameObject& i_Parent,
 // The level-fail screen over the whole parent.
 LevelFailPanel BuildLevelFailPanel(Engine::GameObject& i_Parent,
                                    const UI::ResultsScreensData& i_Data);
+
+// The tournament winner's screen over the whole parent, with the control that starts the next
+// tournament (a game reset that counts as no defeat).
+GameWinPanel BuildGameWinPanel(Engine::GameObject& i_Parent, const UI::ResultsScreensData& i_Data);
 
 }  // namespace ZR::Game::Content

@@ -104,6 +104,7 @@ void TournamentCommentator::OnEnable() {
       }));
   m_Subscriptions.push_back(
       Objects::Lobby::StartFallListeners.Subscribe([this] { fallStarted(); }));
+
   m_Subscriptions.push_back(Managers::CoinManager::Instance().CoinPickUpListeners.Subscribe(
       [this](int i_Total, int i_Added) {
         m_CoinsPending += i_Added;
@@ -119,9 +120,13 @@ void TournamentCommentator::reportCoins() {
   m_CoinsPending = 0;
 }
 
-void TournamentCommentator::OnDisable() { m_Subscriptions.clear(); }
+void TournamentCommentator::OnDisable() {
+  flushAfterPlayerFinish();
+  m_Subscriptions.clear();
+}
 
 void TournamentCommentator::phaseChanged(eGameCycleType i_Type) {
+  flushAfterPlayerFinish();
   const eGameCycleType previous = m_Phase;
   m_Phase = i_Type;
   if (i_Type == previous && i_Type != eGameCycleType::LobbyWelcome) return;
@@ -132,26 +137,31 @@ void TournamentCommentator::phaseChanged(eGameCycleType i_Type) {
         Say("The tournament is left unfinished.");
       }
       m_IsTournamentOpen = true;
+      m_IsFieldAnnounced = false;
       Say("Welcome to the lobby. Tap to start a tournament.");
       break;
     case eGameCycleType::LobbySearch:
       Say("Looking for contestants...");
       break;
     case eGameCycleType::SearchMiniGame:
-      if (round == 1) Say(std::to_string(inGameCount()) + " contestants are in. Let the games begin!");
       break;
     case eGameCycleType::MiniGame:
       m_FinishPlace = 0;
       Say("Round " + std::to_string(round) + " starts: ready, steady...");
       break;
+    // The player's own finish line comes first (it is heard after the phase changes).
     case eGameCycleType::MiniGameWin:
       ++m_Tally.Rounds;
-      Say("You made it through round " + std::to_string(round) + "!");
+      m_AfterPlayerFinish = [this, round] {
+        Say("You made it through round " + std::to_string(round) + "!");
+      };
       break;
     case eGameCycleType::MiniGameDefeat:
       ++m_Tally.Rounds;
-      Say("Knocked out in round " + std::to_string(round) + ".");
-      tournamentOver(false);
+      m_AfterPlayerFinish = [this, round] {
+        Say("Knocked out in round " + std::to_string(round) + ".");
+        tournamentOver(false);
+      };
       break;
     case eGameCycleType::LobbyQualified:
       m_InGame.clear();
@@ -173,6 +183,10 @@ void TournamentCommentator::miniGameSelected(eMiniGameType i_Type) {
   if (Managers::MiniGamesManager::IsInstanceNull()) return;
   const auto& games = Managers::MiniGamesManager::Instance();
   const int round = Managers::GameCycleManager::Instance().Round();
+  if (!m_IsFieldAnnounced) {
+    m_IsFieldAnnounced = true;
+    Say(std::to_string(inGameCount()) + " contestants are in. Let the games begin!");
+  }
   std::string line = "Round " + std::to_string(round) + ": " + miniGameName(i_Type) + " with " +
                      std::to_string(games.PlayerCount()) + " players, " +
                      std::to_string(games.QualifiedCount()) +
@@ -195,6 +209,14 @@ void TournamentCommentator::finished(const Data::LobbyCharacterPtr& i_Character,
   ++m_FinishPlace;
   Say("  " + ordinal(m_FinishPlace) + " over the line: " + nameOf(i_Character) +
       (i_Qualified ? ", qualified" : ", too late"));
+  if (i_Character && i_Character->IsPlayer) flushAfterPlayerFinish();
+}
+
+void TournamentCommentator::flushAfterPlayerFinish() {
+  if (!m_AfterPlayerFinish) return;
+  auto line = std::move(m_AfterPlayerFinish);
+  m_AfterPlayerFinish = nullptr;
+  line();
 }
 
 void TournamentCommentator::fallStarted() {

@@ -52,14 +52,18 @@ class TournamentCommentator final : public Engine::Component {
   void fallStarted();
   void tournamentOver(bool i_Won);
   void reportCoins();
+  void flushAfterPlayerFinish();
 
   Sink m_Sink;
   Tally m_Tally;
   eGameCycleType m_Phase = eGameCycleType::LobbyWelcome;
   bool m_IsTournamentOpen = false;
+  bool m_IsFieldAnnounced = false;
   int m_FinishPlace = 0;
   AutoPlayer::Stroke m_LastStroke;
   bool m_HasStroke = false;
+  // What to say once the player's own finish has been told.
+  std::function<void()> m_AfterPlayerFinish;
   int m_CoinsPending = 0;  // credited since the last report
   int m_CoinTotal = 0;
   std::vector<Data::LobbyCharacterPtr> m_InGame;  // who was still in before the falls

@@ -9,7 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
-#include "game/core/EaseNames.h"
+#include "engine/assets/EaseNames.h"
 
 namespace ZR::Game::UI {
 

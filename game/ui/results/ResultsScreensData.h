@@ -91,17 +91,30 @@ struct LevelFailScreenData {
   }
 };
 
+// The tournament's winner screen: the title, and the control that starts the next tournament.
+struct GameWinScreenData {
+  std::string Title = "CHAMPION!";
+  std::string PlayAgainCaption = "PLAY AGAIN";
+
+  friend void DescribeRecord(Engine::RecordSchema<GameWinScreenData>& r) {
+    r.Field("Title", &GameWinScreenData::Title);
+    r.Field("PlayAgainCaption", &GameWinScreenData::PlayAgainCaption);
+  }
+};
+
 struct ResultsScreensData {
   static constexpr const char* kAssetPath = "ui/results.json";
 
   CoinCounterData CoinCounter;
   LevelCompleteScreenData LevelComplete;
   LevelFailScreenData LevelFail;
+  GameWinScreenData GameWin;
 
   friend void DescribeRecord(Engine::RecordSchema<ResultsScreensData>& r) {
     r.Field("CoinCounter", &ResultsScreensData::CoinCounter);
     r.Field("LevelComplete", &ResultsScreensData::LevelComplete);
     r.Field("LevelFail", &ResultsScreensData::LevelFail);
+    r.Field("GameWin", &ResultsScreensData::GameWin);
   }
 };
 

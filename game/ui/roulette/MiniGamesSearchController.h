@@ -14,7 +14,7 @@
 #include "engine/core/Routine.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
-#include "game/core/EaseNames.h"
+#include "engine/assets/EaseNames.h"
 #include "game/core/GameConstants.h"
 
 namespace Engine {

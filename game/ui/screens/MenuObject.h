@@ -14,7 +14,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "game/core/EaseNames.h"
+#include "engine/assets/EaseNames.h"
 
 namespace Engine {
 class CanvasGroup;

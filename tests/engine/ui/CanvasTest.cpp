@@ -157,3 +157,33 @@ TEST_F(CanvasTest, NestedCanvasSortsWithItsRootUnlessOverridden) {
 }
 
 }  // namespace
+
+namespace {
+
+using CanvasLayoutTest = UiTest::UiScene;
+
+// The per-frame layout pass writes every shown rectangle's Transform (what a renderer reads)
+// against its parent's fresh layout, top down; a hidden branch is laid out once it is shown.
+TEST_F(CanvasLayoutTest, ShownRectanglesFollowTheScreenAndHiddenOnesCatchUpWhenShown) {
+  Canvas& canvas = MakeCanvas();
+  RectTransform& panel = MakeRect("Panel", canvas.gameObject(),
+                                  {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-100, -100}});
+  RectTransform& corner = MakeRect("Corner", panel.gameObject(),
+                                   {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .sizeDelta = {10, 10}});
+  RectTransform& hidden = MakeRect("Hidden", canvas.gameObject(),
+                                   {.anchorMin = {1, 0}, .anchorMax = {1, 0}, .sizeDelta = {10, 10}});
+  hidden.gameObject().SetActive(false);
+  world.RunFrames(1);
+  EXPECT_TRUE(Near(corner.transform().localPosition(), Vector3(310, 590, 0), 1e-3f));
+
+  Engine::Screen::SetResolution(1080, 1920);
+  world.RunFrames(1);
+  // Read straight from the Transforms, without asking the rectangles first.
+  EXPECT_TRUE(Near(panel.transform().localPosition(), Vector3(0, 0, 0), 1e-3f));
+  EXPECT_TRUE(Near(corner.transform().localPosition(), Vector3(490, 910, 0), 1e-3f));
+  hidden.gameObject().SetActive(true);
+  world.RunFrames(1);
+  EXPECT_TRUE(Near(hidden.transform().localPosition(), Vector3(540, -960, 0), 1e-3f));
+}
+
+}  // namespace
