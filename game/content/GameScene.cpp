@@ -28,6 +28,7 @@
 #include "game/gestures/ButtonGestureInput.h"
 #include "game/gestures/GestureJudge.h"
 #include "game/gestures/GestureRendererController.h"
+#include "game/managers/HUDManager.h"
 #include "game/managers/InputManager.h"
 #include "game/services/RemoteSettingsManager.h"
 #include "game/tournament/GameCycleManager.h"
@@ -245,6 +246,7 @@ void GameScene::buildUserInterface(Engine::World& i_World, GameObject& i_Canvas,
   // The coin counter sits above the screens so the coins fly over them into it.
   GameObject& hud = i_World.CreateGameObject("Hud", &i_Canvas);
   stretch(hud);
+  hud.AddComponent<Managers::HUDManager>();
   io_Handles.Coins = BuildCoinCounter(hud, m_Results);
   if (screens.LevelWin.Root) {
     io_Handles.LevelComplete = BuildLevelCompletePanel(screens.LevelWin.Root->gameObject(),

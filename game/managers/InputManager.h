@@ -13,11 +13,17 @@ class InputManager final : public ZandrelSDKSlim::Singleton<InputManager> {
   static constexpr const char* kTypeName = "ZR.Game.Managers.InputManager";
   static constexpr int kExecutionOrder = ZandrelSDKSlim::eExecutionOrder::InputManager;
 
-  void InputDown() {}
-  void InputUp() {}
+  // The HUD's input button went down or up. Nothing in this game acts on it; the held state is
+  // kept so a developer (or a test) can see the press arrive.
+  void InputDown() { m_IsInputDown = true; }
+  void InputUp() { m_IsInputDown = false; }
+  bool IsInputDown() const { return m_IsInputDown; }
 
  protected:
   void Update() override;
+
+ private:
+  bool m_IsInputDown = false;
 };
 
 }  // namespace ZR::Game::Managers
