@@ -629,25 +629,33 @@ void PhysicsWorld::SolveContacts() {
     const ColliderEntry& d = m_Entries[static_cast<size_t>(pair.dynamicCollider)];
     const ColliderEntry& o = m_Entries[static_cast<size_t>(pair.otherCollider)];
     const ColliderShape other = ShapeNow(o);
-    // Every probe reads the body's pose after the previous probe's correction.
+    // Every probe reads the body's pose after the previous probe's correction; a probe that
+    // found no depth left the pose alone, so the placed shape is placed again only after one
+    // that corrected.
+    ColliderShape placed = ShapeNow(d);
+    bool moved = false;
     auto probe = [&](Vector3 point, float radius) {
       Vector3 n;
       const float depth = radius - other.SignedDistance(point, &n);
-      if (depth > 0.0f) SolvePairProbe(pair, point - n * radius, n, depth);
+      if (depth > 0.0f) {
+        SolvePairProbe(pair, point - n * radius, n, depth);
+        placed = ShapeNow(d);
+        moved = true;
+      }
     };
     switch (d.shape.kind) {
       case ColliderShape::Kind::Sphere:
-        probe(ShapeNow(d).center, d.shape.radius);
+        probe(placed.center, d.shape.radius);
         break;
       case ColliderShape::Kind::Capsule: {
         Vector3 a, b;
-        ShapeNow(d).Segment(a, b);
+        placed.Segment(a, b);
         probe(a, d.shape.radius);
-        ShapeNow(d).Segment(a, b);
+        placed.Segment(a, b);
         probe(b, d.shape.radius);
         // The distance to a convex volume is convex along the segment: ternary search finds the
         // deepest interior point (a capsule lying across an edge touches there).
-        ShapeNow(d).Segment(a, b);
+        placed.Segment(a, b);
         float lo = 0.0f, hi = 1.0f;
         for (int it = 0; it < 24; ++it) {
           const float m1 = lo + (hi - lo) / 3.0f;
@@ -664,23 +672,28 @@ void PhysicsWorld::SolveContacts() {
         break;
       }
       case ColliderShape::Kind::Box: {
+        Vector3 corners[8];
+        placed.Corners(corners);
         for (int k = 0; k < 8; ++k) {
-          Vector3 corners[8];
-          ShapeNow(d).Corners(corners);
+          moved = false;
           probe(corners[k], 0.0f);
+          if (moved) placed.Corners(corners);
         }
         if (other.kind == ColliderShape::Kind::Sphere) {
-          const Vector3 nearest = ShapeNow(d).ClosestPoint(other.center);
+          const Vector3 nearest = placed.ClosestPoint(other.center);
           if (nearest != other.center) probe(nearest, 0.0f);
         }
         if (other.kind == ColliderShape::Kind::Box) {
           // The other box's corners pushing into this one (a box resting on a narrower post).
-          Vector3 corners[8];
-          other.Corners(corners);
-          for (const Vector3& corner : corners) {
+          Vector3 otherCorners[8];
+          other.Corners(otherCorners);
+          for (const Vector3& corner : otherCorners) {
             Vector3 g;
-            const float distance = ShapeNow(d).SignedDistance(corner, &g);
-            if (distance < 0.0f) SolvePairProbe(pair, corner - g * distance, -g, -distance);
+            const float distance = placed.SignedDistance(corner, &g);
+            if (distance < 0.0f) {
+              SolvePairProbe(pair, corner - g * distance, -g, -distance);
+              placed = ShapeNow(d);
+            }
           }
         }
         break;
