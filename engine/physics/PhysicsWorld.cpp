@@ -843,6 +843,16 @@ void PhysicsWorld::Simulate(float dt) {
   FindPairs(dt);
 
   const size_t n = m_Solver.size();
+  // A moving kinematic body's pose within the step matters only to what touches it or is
+  // jointed to it; one without either (a Disabled puppet's part) just lands at its end pose.
+  m_KinematicRead.assign(n, false);
+  for (size_t i = 0; i < n; ++i) {
+    m_KinematicRead[i] = m_KinematicMoves[i] && m_Bodies[i]->m_DetectCollisions;
+  }
+  for (const PreparedJoint& pj : m_Prepared) {
+    m_KinematicRead[static_cast<size_t>(pj.a)] = true;
+    if (pj.b >= 0) m_KinematicRead[static_cast<size_t>(pj.b)] = true;
+  }
   for (int step = 0; step < substeps; ++step) {
     for (size_t i = 0; i < n; ++i) {
       SolverBody& s = m_Solver[i];
@@ -861,7 +871,7 @@ void PhysicsWorld::Simulate(float dt) {
         s.RefreshInertia();
         s.xPredicted = s.x;
         s.qPredicted = s.q;
-      } else if (m_KinematicMoves[i]) {
+      } else if (m_KinematicMoves[i] && m_KinematicRead[i]) {
         const float f = static_cast<float>(step + 1) / static_cast<float>(substeps);
         s.q = Quaternion::Slerp(m_KinematicStartRotation[i], m_KinematicEndRotation[i], f);
         s.x = Vector3::LerpUnclamped(m_KinematicStart[i], m_KinematicEnd[i], f) + s.q * s.comLocal;

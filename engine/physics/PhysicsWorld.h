@@ -168,6 +168,7 @@ class PhysicsWorld final : public WorldSystem {
   std::vector<Vector3> m_KinematicStart, m_KinematicEnd;
   std::vector<Quaternion> m_KinematicStartRotation, m_KinematicEndRotation;
   std::vector<bool> m_KinematicMoves;
+  std::vector<bool> m_KinematicRead;  // its pose along the step is read by contacts or joints
   std::vector<ColliderEntry> m_Entries;
   std::vector<std::vector<int>> m_BodyEntries;  // per body, its colliders' entries
   std::vector<Rigidbody::MassProperties> m_Mass;
