@@ -175,8 +175,8 @@ class PhysicsWorld final : public WorldSystem {
   std::vector<bool> m_ShapesFresh;  // per body: its shapes were derived from the transform now
   std::vector<Vector3> m_FramePivot;
   std::vector<Quaternion> m_FrameRotation;
-  std::vector<int> m_Sleepers;   // entries of the bodies asleep at the start of the step
-  std::vector<int> m_Blocking;   // entries dynamic bodies collide with this step
+  std::vector<int> m_Sleepers;  // entries of the bodies asleep at the start of the step
+  std::vector<int> m_Blocking;  // entries dynamic bodies collide with this step
   struct PreparedJoint {
     Joint* joint;
     int a;

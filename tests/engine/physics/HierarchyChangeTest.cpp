@@ -67,24 +67,41 @@ TEST(HierarchyChangeTest, MassPropertiesFollowEveryChangeAfterTheFirstStep) {
          leg.transform().SetLocalPosition({0, 0, 2.0f});
          leg.AddComponent<SphereCollider>();
        }},
-      {"collider resized", [](SpinScene& s) { s.box->SetSize({3, 1, 1}); }},
-      {"collider centre moved", [](SpinScene& s) { s.box->SetCenter({1, 0, 0}); }},
+      {"collider resized",
+       [](SpinScene& s) {
+         s.box->SetSize({3, 1, 1});
+       }},
+      {"collider centre moved",
+       [](SpinScene& s) {
+         s.box->SetCenter({1, 0, 0});
+       }},
       {"collider made a trigger", [](SpinScene& s) { s.box->SetIsTrigger(true); }},
       {"collider disabled", [](SpinScene& s) { s.box->SetEnabled(false); }},
       {"collider's object deactivated", [](SpinScene& s) { s.arm->SetActive(false); }},
       {"collider destroyed", [](SpinScene& s) { s.world.Destroy(s.box); }},
-      {"collider's object moved", [](SpinScene& s) {
+      {"collider's object moved",
+       [](SpinScene& s) {
          s.arm->transform().SetLocalPosition({0, 0, 3.0f});
        }},
-      {"collider's object scaled", [](SpinScene& s) {
+      {"collider's object scaled",
+       [](SpinScene& s) {
          s.arm->transform().SetLocalScale({2, 2, 2});
        }},
-      {"body scaled", [](SpinScene& s) { s.body->transform().SetLocalScale({2, 2, 2}); }},
+      {"body scaled",
+       [](SpinScene& s) {
+         s.body->transform().SetLocalScale({2, 2, 2});
+       }},
       {"collider reparented away",
        [](SpinScene& s) { s.arm->SetParent(&s.world.CreateGameObject("elsewhere")); }},
       {"mass set", [](SpinScene& s) { s.body->SetMass(8.0f); }},
-      {"centre of mass set", [](SpinScene& s) { s.body->SetCenterOfMass({0, 0, 1}); }},
-      {"inertia set", [](SpinScene& s) { s.body->SetInertiaTensor({1, 3, 1}); }},
+      {"centre of mass set",
+       [](SpinScene& s) {
+         s.body->SetCenterOfMass({0, 0, 1});
+       }},
+      {"inertia set",
+       [](SpinScene& s) {
+         s.body->SetInertiaTensor({1, 3, 1});
+       }},
   };
   for (const SpinCase& c : cases) {
     SCOPED_TRACE(c.change);
