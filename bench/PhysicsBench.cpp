@@ -1,7 +1,10 @@
 // The physics step's cost against the frame budget: N seven-part puppets on a floor, either
 // pinned to a swaying rig (every body driven every step) or collapsed as ragdolls kept awake
-// (every joint and floor contact solved every step). "steps_per_60Hz_frame" says how many such
-// steps fit in one 16.7 ms frame; a game needs one (two at most) per frame.
+// (every joint and floor contact solved every step); and the game's own two situations with
+// skins laid out as the game builds them (six muscles, two feet, painted parts under the
+// bodies): the lobby (skins on podiums, puppets Disabled, dancing) and a race (skins running
+// with their puppets Active). "steps_per_60Hz_frame" says how many such steps fit in one
+// 16.7 ms frame; a game needs one (two at most) per frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -129,6 +132,118 @@ void BM_StepRestingRagdolls(benchmark::State& state) {
   Report(state);
 }
 BENCHMARK(BM_StepRestingRagdolls)->Arg(1)->Arg(4)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// A contestant's skin as the game builds it: bodies and feet are children of the skin's root,
+// the animated bone targets hang under an "Animated" node, every body carries painted parts.
+struct Skin {
+  Engine::Transform* animated = nullptr;
+  Engine::Puppet* puppet = nullptr;
+};
+
+Skin MakeSkin(Engine::World& world, GameObject& parent, Vector3 at) {
+  struct Bone {
+    Vector3 position;
+    int parent;
+    int shape;  // 0 capsule, 1 sphere, 2 box
+    Vector3 scale;
+    Engine::MuscleGroup group;
+  };
+  const Bone bones[6] = {
+      {{0.0f, 0.55f, 0.0f}, -1, 0, {0.42f, 0.55f, 0.34f}, Engine::MuscleGroup::Hips},
+      {{0.0f, 1.05f, 0.0f}, 0, 0, {0.56f, 0.5f, 0.4f}, Engine::MuscleGroup::Spine},
+      {{0.0f, 1.58f, 0.0f}, 1, 1, {0.42f, 0.42f, 0.42f}, Engine::MuscleGroup::Head},
+      {{-0.38f, 1.05f, 0.0f}, 1, 0, {0.16f, 0.32f, 0.16f}, Engine::MuscleGroup::Arm},
+      {{0.38f, 1.05f, 0.0f}, 1, 0, {0.16f, 0.32f, 0.16f}, Engine::MuscleGroup::Arm},
+      {{0.0f, 1.6f, 0.2f}, 2, 2, {0.08f, 0.08f, 0.08f}, Engine::MuscleGroup::Prop},
+  };
+  Skin skin;
+  GameObject& root = world.CreateGameObject("skin", &parent);
+  root.transform().SetPosition(at);
+  GameObject& animated = world.CreateGameObject("Animated", &root);
+  skin.animated = &animated.transform();
+  skin.puppet = &root.AddComponent<Engine::Puppet>();
+  for (const Bone& bone : bones) {
+    GameObject& target = world.CreateGameObject("bone", &animated);
+    target.transform().SetLocalPosition(bone.position);
+    GameObject& go = world.CreateGameObject("body", &root);
+    go.transform().SetLocalPosition(bone.position);
+    if (bone.shape == 0) {
+      auto& c = go.AddComponent<Engine::CapsuleCollider>();
+      c.SetRadius(bone.scale.x * 0.5f);
+      c.SetHeight(bone.scale.y * 2.0f);
+    } else if (bone.shape == 1) {
+      go.AddComponent<Engine::SphereCollider>().SetRadius(bone.scale.x * 0.5f);
+    } else {
+      go.AddComponent<Engine::BoxCollider>().SetSize(bone.scale);
+    }
+    auto& body = go.AddComponent<Engine::Rigidbody>();
+    skin.puppet->AddMuscle(body, target.transform(), bone.group, bone.parent);
+    for (int look = 0; look < 3; ++look) {
+      world.CreateGameObject("look", &go).transform().SetLocalScale(bone.scale);
+    }
+  }
+  for (float side : {-0.14f, 0.14f}) {
+    GameObject& foot = world.CreateGameObject("foot", &root);
+    foot.transform().SetLocalPosition({side, 0.05f, 0.0f});
+    foot.AddComponent<Engine::Rigidbody>().SetMass(0.5f);
+    foot.AddComponent<Engine::BoxCollider>().SetSize({0.16f, 0.1f, 0.28f});
+    world.CreateGameObject("shoe", &foot);
+  }
+  return skin;
+}
+
+// Thirty podiums in a grid, each with its skin standing on it, puppet Disabled, dancing.
+void BM_StepLobbySkins(benchmark::State& state) {
+  Engine::Time::SetFixedDeltaTime(0.02f);
+  Engine::World world;
+  std::vector<Skin> skins;
+  for (int i = 0; i < static_cast<int>(state.range(0)); ++i) {
+    GameObject& podium = world.CreateGameObject("podium");
+    podium.transform().SetPosition(
+        {1.5f * static_cast<float>(i % 6), 0.0f, 1.5f * static_cast<float>(i / 6)});
+    GameObject& top = world.CreateGameObject("top", &podium);
+    top.transform().SetLocalPosition({0, -0.25f, 0});
+    top.AddComponent<Engine::BoxCollider>().SetSize({1.0f, 0.5f, 1.0f});
+    skins.push_back(MakeSkin(world, podium, podium.transform().position()));
+    skins.back().puppet->SetMode(Engine::Puppet::Mode::Disabled, 0.0f);
+  }
+  for (int i = 0; i < 100; ++i) world.Step(0.02f);
+  float t = 0.0f;
+  for (auto _ : state) {
+    t += 0.02f;
+    for (Skin& s : skins) s.animated->SetLocalEulerAngles({0, 0, 8.0f * std::sin(3.0f * t)});
+    world.Step(0.02f);
+  }
+  Report(state);
+}
+BENCHMARK(BM_StepLobbySkins)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+// Skins side by side on one track, puppets Active, their animated rigs running forward.
+void BM_StepRaceSkins(benchmark::State& state) {
+  Engine::Time::SetFixedDeltaTime(0.02f);
+  Engine::World world;
+  GameObject& track = world.CreateGameObject("track");
+  track.transform().SetPosition({0, -0.5f, 0});
+  track.AddComponent<Engine::BoxCollider>().SetSize({40, 1, 400});
+  GameObject& level = world.CreateGameObject("level");
+  std::vector<Skin> skins;
+  for (int i = 0; i < static_cast<int>(state.range(0)); ++i) {
+    skins.push_back(MakeSkin(world, level, {1.5f * static_cast<float>(i), 0.0f, 0.0f}));
+  }
+  for (int i = 0; i < 100; ++i) world.Step(0.02f);
+  float t = 0.0f;
+  for (auto _ : state) {
+    t += 0.02f;
+    for (Skin& s : skins) {
+      // Loops over the same stretch so the benchmark can run as long as it likes.
+      s.animated->SetLocalPosition({0, 0, std::fmod(2.0f * t, 20.0f)});
+      s.animated->SetLocalEulerAngles({10.0f * std::sin(8.0f * t), 0, 0});
+    }
+    world.Step(0.02f);
+  }
+  Report(state);
+}
+BENCHMARK(BM_StepRaceSkins)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,7 +8,10 @@ namespace Engine {
 class BoxCollider final : public Collider {
  public:
   Vector3 size() const { return m_Size; }
-  void SetSize(Vector3 size) { m_Size = Vector3::Max(size, Vector3::zero()); }
+  void SetSize(Vector3 size) {
+    m_Size = Vector3::Max(size, Vector3::zero());
+    ShapeChanged();
+  }
 
   ColliderShape WorldShape() const override;
 

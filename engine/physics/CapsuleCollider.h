@@ -9,13 +9,20 @@ namespace Engine {
 class CapsuleCollider final : public Collider {
  public:
   float radius() const { return m_Radius; }
-  void SetRadius(float radius) { m_Radius = radius > 0.0f ? radius : 0.0f; }
+  void SetRadius(float radius) {
+    m_Radius = radius > 0.0f ? radius : 0.0f;
+    ShapeChanged();
+  }
   float height() const { return m_Height; }
-  void SetHeight(float height) { m_Height = height > 0.0f ? height : 0.0f; }
+  void SetHeight(float height) {
+    m_Height = height > 0.0f ? height : 0.0f;
+    ShapeChanged();
+  }
   int direction() const { return m_Direction; }
   // Values outside 0..2 are clamped.
   void SetDirection(int direction) {
     m_Direction = direction < 0 ? 0 : (direction > 2 ? 2 : direction);
+    ShapeChanged();
   }
 
   // The scale along the axis stretches the height; the larger of the other two scales the

@@ -3,7 +3,11 @@
 // scenery that bodies rest on. Triggers take part in queries only, never in contacts.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/HandleTable.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/ColliderShape.h"
@@ -27,9 +31,15 @@ class Collider : public Component {
  public:
   // Offset of the volume in the object's local space (scaled with it).
   Vector3 center() const { return m_Center; }
-  void SetCenter(Vector3 center) { m_Center = center; }
+  void SetCenter(Vector3 center) {
+    m_Center = center;
+    ShapeChanged();
+  }
   bool isTrigger() const { return m_IsTrigger; }
-  void SetIsTrigger(bool isTrigger) { m_IsTrigger = isTrigger; }
+  void SetIsTrigger(bool isTrigger) {
+    m_IsTrigger = isTrigger;
+    ShapeChanged();
+  }
   const PhysicMaterial& material() const { return m_Material; }
   void SetMaterial(const PhysicMaterial& material) { m_Material = material; }
 
@@ -52,11 +62,25 @@ class Collider : public Component {
   Collider() = default;
   void OnEnable() override;
   void OnDisable() override;
+  // Every setter that changes the volume calls this: the physics world keeps the volume in its
+  // body's frame (and the body's mass properties) until the count moves.
+  void ShapeChanged() { ++m_ShapeVersion; }
 
  private:
+  friend class PhysicsWorld;
+
   Vector3 m_Center;
   bool m_IsTrigger = false;
   PhysicMaterial m_Material;
+  uint32_t m_ShapeVersion = 0;
+
+  // The physics world's memory of attachedRigidbody (it walks the parents and tests every
+  // component): valid while no body was enabled, disabled or destroyed in the world since
+  // (`m_BodyLayout`) and the parents above this object, up to the body's object or to the
+  // root, are still the ones in `m_BodyChain`.
+  Rigidbody* m_CachedBody = nullptr;
+  uint64_t m_BodyLayout = 0;  // 0: nothing cached
+  std::vector<Handle> m_BodyChain;
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 // first takes part in a step (and again after the connected body or anchor changes).
 #pragma once
 
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/Component.h"
@@ -112,6 +113,11 @@ class Joint : public Component {
   Vector3 m_LocalB;
   Vector3 m_SubstepForce, m_SubstepTorque;
   Vector3 m_CurrentForce, m_CurrentTorque;
+
+  // The physics world's memory of body(): valid while no body was enabled, disabled or
+  // destroyed in the world since (0: nothing cached).
+  Rigidbody* m_CachedBody = nullptr;
+  uint64_t m_BodyLayout = 0;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
 
@@ -73,9 +74,16 @@ void PhysicsWorld::SetGravity(Vector3 gravity) {
   for (Rigidbody* body : m_Bodies) body->WakeUp();
 }
 
-void PhysicsWorld::Register(Rigidbody* body) { AddUnique(m_Bodies, body); }
+void PhysicsWorld::Register(Rigidbody* body) {
+  AddUnique(m_Bodies, body);
+  ++m_BodyLayout;
+}
 
-void PhysicsWorld::Unregister(Rigidbody* body) { Remove(m_Bodies, body); }
+void PhysicsWorld::Unregister(Rigidbody* body) {
+  Remove(m_Bodies, body);
+  body->m_SolverIndex = -1;
+  ++m_BodyLayout;
+}
 
 void PhysicsWorld::Register(Collider* collider) { AddUnique(m_Colliders, collider); }
 
@@ -84,7 +92,7 @@ void PhysicsWorld::Unregister(Collider* collider) {
   auto it = m_StaticBounds.find(collider);
   if (it != m_StaticBounds.end()) {
     // Scenery that goes away may have been holding sleeping bodies up.
-    const Bounds last = it->second;
+    const Bounds last = it->second.bounds;
     m_StaticBounds.erase(it);
     WakeSleepersTouching(last);
   }
@@ -107,6 +115,7 @@ void PhysicsWorld::OnSceneUnloaded() {
   m_Colliders.clear();
   m_Joints.clear();
   m_StaticBounds.clear();
+  ++m_BodyLayout;
 }
 
 void PhysicsWorld::WakeSleepersTouching(const Bounds& bounds) {
@@ -186,35 +195,158 @@ ColliderShape PhysicsWorld::ShapeNow(const ColliderEntry& entry) const {
   return ColliderShape::Placed(entry.shape, s.Pivot(), s.q);
 }
 
+int PhysicsWorld::IndexOf(const Rigidbody* body) const {
+  if (body == nullptr) return -1;
+  const int i = body->m_SolverIndex;
+  if (i < 0 || static_cast<size_t>(i) >= m_Bodies.size()) return -1;
+  return m_Bodies[static_cast<size_t>(i)] == body ? i : -1;
+}
+
+Rigidbody* PhysicsWorld::BodyOf(Collider& c) {
+  if (c.m_BodyLayout == m_BodyLayout) {
+    const GameObject* go = &c.gameObject();
+    bool intact = true;
+    for (const Handle& expected : c.m_BodyChain) {
+      const GameObject* p = go->parent();
+      if ((p != nullptr ? p->GetHandle() : Handle{}) != expected) {
+        intact = false;
+        break;
+      }
+      go = p;
+    }
+    if (intact) return c.m_CachedBody;
+  }
+  Rigidbody* rb = c.attachedRigidbody();
+  c.m_BodyLayout = 0;
+  // A disabled body is not remembered: nothing would tell when it is destroyed.
+  if (rb == nullptr || IndexOf(rb) >= 0) {
+    c.m_BodyChain.clear();
+    const GameObject* stop = rb != nullptr ? &rb->gameObject() : nullptr;
+    for (const GameObject* go = &c.gameObject(); go != stop; go = go->parent()) {
+      const GameObject* p = go->parent();
+      c.m_BodyChain.push_back(p != nullptr ? p->GetHandle() : Handle{});
+    }
+    c.m_CachedBody = rb;
+    c.m_BodyLayout = m_BodyLayout;
+  }
+  return rb;
+}
+
+Rigidbody* PhysicsWorld::BodyOf(Joint& j) {
+  if (j.m_BodyLayout == m_BodyLayout) return j.m_CachedBody;
+  Rigidbody* rb = j.body();
+  j.m_CachedBody = rb;
+  j.m_BodyLayout = rb == nullptr || IndexOf(rb) >= 0 ? m_BodyLayout : 0;
+  return rb;
+}
+
+void PhysicsWorld::RefreshBodyShapes(size_t b, Vector3 pivot, Quaternion rotation) {
+  Rigidbody* rb = m_Bodies[b];
+  const std::vector<int>& entries = m_BodyEntries[b];
+  // What the shapes in the body frame depend on: the body's scale, each collider's volume
+  // settings and the local poses between its object and the body's.
+  auto bits = [this](float f) { m_KeyScratch.push_back(std::bit_cast<uint32_t>(f)); };
+  auto vector = [&](Vector3 v) { bits(v.x), bits(v.y), bits(v.z); };
+  m_ColliderScratch.clear();
+  m_KeyScratch.clear();
+  vector(rb->transform().lossyScale());
+  const GameObject* bodyObject = &rb->gameObject();
+  for (int i : entries) {
+    const Collider* c = m_Entries[static_cast<size_t>(i)].collider;
+    m_ColliderScratch.push_back(c->GetHandle());
+    m_KeyScratch.push_back(c->m_ShapeVersion);
+    uint32_t depth = 0;
+    for (const GameObject* go = &c->gameObject(); go != nullptr && go != bodyObject;
+         go = go->parent()) {
+      const Transform& t = go->transform();
+      vector(t.localPosition());
+      const Quaternion q = t.localRotation();
+      bits(q.x), bits(q.y), bits(q.z), bits(q.w);
+      vector(t.localScale());
+      ++depth;
+    }
+    m_KeyScratch.push_back(depth);
+  }
+  m_ShapesFresh[b] = false;
+  if (!rb->m_MassCacheValid || m_ColliderScratch != rb->m_CachedColliders ||
+      m_KeyScratch != rb->m_ShapeKey) {
+    m_ShapesFresh[b] = true;
+    rb->m_CachedShapes.clear();
+    m_ShapeScratch.clear();
+    for (int i : entries) {
+      const Collider* c = m_Entries[static_cast<size_t>(i)].collider;
+      const ColliderShape relative = c->WorldShape().RelativeTo(pivot, rotation);
+      rb->m_CachedShapes.push_back(relative);
+      if (!c->isTrigger()) m_ShapeScratch.push_back(relative);
+    }
+    rb->m_CachedMass = rb->MassPropertiesOfShapes(m_ShapeScratch);
+    rb->m_CachedColliders = m_ColliderScratch;
+    rb->m_ShapeKey = m_KeyScratch;
+    rb->m_MassCacheValid = true;
+  }
+  for (size_t k = 0; k < entries.size(); ++k) {
+    m_Entries[static_cast<size_t>(entries[k])].shape = rb->m_CachedShapes[k];
+  }
+  m_Mass[b] = rb->m_CachedMass;
+}
+
+void PhysicsWorld::WakeGatheredSleepersTouching(const Bounds& bounds) {
+  const Bounds zone = Grown(bounds, kContactMargin);
+  for (int i : m_Sleepers) {
+    const ColliderEntry& e = m_Entries[static_cast<size_t>(i)];
+    Rigidbody* rb = m_Bodies[static_cast<size_t>(e.body)];
+    if (rb->m_Sleeping && zone.Intersects(e.bounds)) rb->WakeUp();
+  }
+}
+
 void PhysicsWorld::Gather(float dt) {
+  ++m_StepCount;
   const size_t bodyCount = m_Bodies.size();
-  m_Index.clear();
-  for (size_t i = 0; i < bodyCount; ++i) m_Index[m_Bodies[i]] = static_cast<int>(i);
+  m_FramePivot.resize(bodyCount);
+  m_FrameRotation.resize(bodyCount);
+  for (size_t i = 0; i < bodyCount; ++i) {
+    Rigidbody* rb = m_Bodies[i];
+    rb->m_SolverIndex = static_cast<int>(i);
+    const Transform& t = rb->transform();
+    m_FramePivot[i] = t.position();
+    m_FrameRotation[i] = t.rotation();
+  }
 
   // Colliders and their owners, with world shapes as the transforms stand.
   m_Entries.clear();
-  std::vector<ColliderShape> worldShapes;
-  std::vector<std::vector<const Collider*>> solids(bodyCount);
+  m_BodyEntries.resize(bodyCount);
+  for (std::vector<int>& list : m_BodyEntries) list.clear();
   for (Collider* c : m_Colliders) {
     ColliderEntry e;
     e.collider = c;
-    Rigidbody* rb = c->attachedRigidbody();
-    if (rb != nullptr) {
-      auto it = m_Index.find(rb);
-      if (it != m_Index.end()) e.body = it->second;
-    }
+    e.body = IndexOf(BodyOf(*c));
     e.solid = !c->isTrigger();
-    if (e.body >= 0 && e.solid) solids[static_cast<size_t>(e.body)].push_back(c);
-    worldShapes.push_back(c->WorldShape());
-    e.bounds = worldShapes.back().WorldBounds();
+    if (e.body >= 0) {
+      m_BodyEntries[static_cast<size_t>(e.body)].push_back(static_cast<int>(m_Entries.size()));
+    } else {
+      e.shape = c->WorldShape();
+      e.bounds = e.shape.WorldBounds();
+    }
     m_Entries.push_back(e);
   }
+  m_Mass.resize(bodyCount);
+  m_ShapesFresh.assign(bodyCount, false);
+  m_Sleepers.clear();
+  for (size_t b = 0; b < bodyCount; ++b) {
+    RefreshBodyShapes(b, m_FramePivot[b], m_FrameRotation[b]);
+    const Rigidbody* rb = m_Bodies[b];
+    for (int i : m_BodyEntries[b]) {
+      ColliderEntry& e = m_Entries[static_cast<size_t>(i)];
+      e.bounds = ColliderShape::Placed(e.shape, m_FramePivot[b], m_FrameRotation[b]).WorldBounds();
+      if (!rb->m_IsKinematic && rb->m_Sleeping) m_Sleepers.push_back(i);
+    }
+  }
 
-  auto movesThisStep = [](const Rigidbody* rb) {
+  auto movesThisStep = [this](size_t i) {
+    const Rigidbody* rb = m_Bodies[i];
     if (rb->m_MovePosition || rb->m_MoveRotation) return true;
     if (!rb->m_HasWrittenPose) return true;
-    return rb->transform().position() != rb->m_WrittenPosition ||
-           rb->transform().rotation() != rb->m_WrittenRotation;
+    return m_FramePivot[i] != rb->m_WrittenPosition || m_FrameRotation[i] != rb->m_WrittenRotation;
   };
 
   // Scenery and kinematic bodies that moved, appeared or changed size wake what sleeps near them.
@@ -222,38 +354,59 @@ void PhysicsWorld::Gather(float dt) {
     ColliderEntry& e = m_Entries[i];
     if (!e.solid) continue;
     const Rigidbody* owner = e.body >= 0 ? m_Bodies[static_cast<size_t>(e.body)] : nullptr;
-    if (owner != nullptr && !owner->m_IsKinematic) continue;
+    if (owner != nullptr && (!owner->m_IsKinematic || !owner->m_DetectCollisions)) continue;
     Bounds now = e.bounds;
     if (owner != nullptr && owner->m_MovePosition) {
       Bounds moved = now;
-      moved.center += *owner->m_MovePosition - owner->transform().position();
+      moved.center += *owner->m_MovePosition - m_FramePivot[static_cast<size_t>(e.body)];
       now.Encapsulate(moved);
     }
     auto it = m_StaticBounds.find(e.collider);
-    const bool changed = it == m_StaticBounds.end() || !SameBounds(it->second, now) ||
-                         (owner != nullptr && movesThisStep(owner));
+    const bool changed = it == m_StaticBounds.end() || !SameBounds(it->second.bounds, now) ||
+                         (owner != nullptr && movesThisStep(static_cast<size_t>(e.body)));
     if (changed) {
       Bounds zone = now;
-      if (it != m_StaticBounds.end()) zone.Encapsulate(it->second);
-      WakeSleepersTouching(zone);
+      if (it != m_StaticBounds.end()) zone.Encapsulate(it->second.bounds);
+      WakeGatheredSleepersTouching(zone);
     }
-    m_StaticBounds[e.collider] = now;
+    if (it != m_StaticBounds.end()) {
+      it->second = {now, m_StepCount};
+    } else {
+      m_StaticBounds.emplace(e.collider, Blocker{now, m_StepCount});
+    }
+  }
+  // A collider that stopped blocking (turned trigger, lost its collisions, became part of a
+  // dynamic body) no longer holds up what slept on it.
+  for (auto it = m_StaticBounds.begin(); it != m_StaticBounds.end();) {
+    if (it->second.step == m_StepCount) {
+      ++it;
+      continue;
+    }
+    WakeGatheredSleepersTouching(it->second.bounds);
+    it = m_StaticBounds.erase(it);
   }
 
   // Bodies that moved by their transform wake; sleeping bodies jointed to a moving one wake, and
   // so on through the chain.
-  for (Rigidbody* rb : m_Bodies) {
+  for (size_t i = 0; i < bodyCount; ++i) {
+    Rigidbody* rb = m_Bodies[i];
     if (rb->m_IsKinematic || !rb->m_Sleeping || !rb->m_HasWrittenPose) continue;
-    if (movesThisStep(rb)) rb->WakeUp();
+    if (movesThisStep(i)) rb->WakeUp();
   }
   for (size_t pass = 0; pass <= m_Joints.size(); ++pass) {
     bool woke = false;
     for (Joint* j : m_Joints) {
-      Rigidbody* a = j->body();
+      Rigidbody* a = BodyOf(*j);
       Rigidbody* b = j->connectedBody();
       if (a == nullptr || b == nullptr || j->isBroken()) continue;
       auto active = [&](const Rigidbody* r) {
-        return r->m_IsKinematic ? movesThisStep(r) : !r->m_Sleeping;
+        if (!r->m_IsKinematic) return !r->m_Sleeping;
+        const int index = IndexOf(r);
+        if (index >= 0) return movesThisStep(static_cast<size_t>(index));
+        // Not simulated (disabled): the transform alone says whether it moved.
+        if (r->m_MovePosition || r->m_MoveRotation || !r->m_HasWrittenPose) return true;
+        return r->transform().position() != r->m_WrittenPosition ||
+               r->transform().rotation() != r->m_WrittenRotation;
       };
       for (auto [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
         if (!to->m_IsKinematic && to->m_Sleeping && active(from)) {
@@ -277,16 +430,11 @@ void PhysicsWorld::Gather(float dt) {
   m_KinematicStartRotation.assign(bodyCount, Quaternion::identity());
   m_KinematicEndRotation.assign(bodyCount, Quaternion::identity());
   m_KinematicMoves.assign(bodyCount, false);
-  std::vector<Vector3> framePivot(bodyCount);
-  std::vector<Quaternion> frameRotation(bodyCount);
   for (size_t i = 0; i < bodyCount; ++i) {
     Rigidbody* rb = m_Bodies[i];
-    const Transform& t = rb->transform();
-    Vector3 pivot = t.position();
-    Quaternion rotation = t.rotation();
-    framePivot[i] = pivot;
-    frameRotation[i] = rotation;
-    const Rigidbody::MassProperties props = rb->MassPropertiesFrom(solids[i]);
+    Vector3 pivot = m_FramePivot[i];
+    Quaternion rotation = m_FrameRotation[i];
+    const Rigidbody::MassProperties& props = m_Mass[i];
     SolverBody& s = m_Solver[i];
     s.rigidbody = rb;
     s.comLocal = props.centerOfMass;
@@ -352,12 +500,13 @@ void PhysicsWorld::Gather(float dt) {
   // Shapes of moving colliders in their body's frame, and bounds covering the step.
   for (size_t i = 0; i < m_Entries.size(); ++i) {
     ColliderEntry& e = m_Entries[i];
-    if (e.body < 0) {
-      e.shape = worldShapes[i];
-      continue;
-    }
+    if (e.body < 0) continue;
     const size_t b = static_cast<size_t>(e.body);
-    e.shape = worldShapes[i].RelativeTo(framePivot[b], frameRotation[b]);
+    // A moving body's shapes are taken from its transform as they always were: the remembered
+    // ones differ from them by rounding, and a figure balanced on a knife-edge falls by that.
+    if (m_Solver[b].dynamic && !m_ShapesFresh[b]) {
+      e.shape = e.collider->WorldShape().RelativeTo(m_FramePivot[b], m_FrameRotation[b]);
+    }
     e.bounds = ShapeNow(e).WorldBounds();
     if (m_KinematicMoves[b]) {
       e.bounds.Encapsulate(
@@ -370,28 +519,38 @@ void PhysicsWorld::Gather(float dt) {
   m_Prepared.clear();
   for (Joint* j : m_Joints) {
     if (j->isBroken()) continue;
-    Rigidbody* a = j->body();
-    if (a == nullptr) continue;
-    auto ia = m_Index.find(a);
-    if (ia == m_Index.end()) continue;
+    const int ia = IndexOf(BodyOf(*j));
+    if (ia < 0) continue;
     int b = -1;
     if (Rigidbody* connected = j->connectedBody()) {
-      auto ib = m_Index.find(connected);
-      if (ib == m_Index.end()) continue;
-      b = ib->second;
+      b = IndexOf(connected);
+      if (b < 0) continue;
     } else if (!j->m_ConnectedBody.GetHandle().IsNull()) {
       continue;  // the connected body was destroyed: the joint holds nothing
     }
-    SolverBody& sa = m_Solver[static_cast<size_t>(ia->second)];
+    SolverBody& sa = m_Solver[static_cast<size_t>(ia)];
     SolverBody* sb = b >= 0 ? &m_Solver[static_cast<size_t>(b)] : nullptr;
     if (!sa.dynamic && (sb == nullptr || !sb->dynamic)) continue;
     j->Prepare(sa, sb);
-    m_Prepared.push_back({j, ia->second, b});
+    m_Prepared.push_back({j, ia, b});
   }
 }
 
 void PhysicsWorld::FindPairs(float dt) {
   m_Pairs.clear();
+  // What dynamic bodies can touch: scenery and kinematic bodies with collisions.
+  m_Blocking.clear();
+  for (size_t j = 0; j < m_Entries.size(); ++j) {
+    const ColliderEntry& o = m_Entries[j];
+    if (!o.solid) continue;
+    if (o.body >= 0) {
+      const Rigidbody* rb = m_Bodies[static_cast<size_t>(o.body)];
+      // Dynamic bodies (awake or asleep) do not collide with each other.
+      if (!rb->m_IsKinematic || !rb->m_DetectCollisions) continue;
+    }
+    m_Blocking.push_back(static_cast<int>(j));
+  }
+  if (m_Blocking.empty()) return;
   for (size_t i = 0; i < m_Entries.size(); ++i) {
     const ColliderEntry& e = m_Entries[i];
     if (!e.solid || e.body < 0) continue;
@@ -400,15 +559,10 @@ void PhysicsWorld::FindPairs(float dt) {
     const float reach = (s.v.magnitude() + s.w.magnitude() * e.bounds.extents.magnitude()) * dt +
                         m_Acceleration[static_cast<size_t>(e.body)].magnitude() * dt * dt;
     const Bounds swept = Grown(e.bounds, reach + kContactMargin);
-    for (size_t j = 0; j < m_Entries.size(); ++j) {
-      const ColliderEntry& o = m_Entries[j];
-      if (!o.solid || o.body == e.body) continue;
-      if (o.body >= 0) {
-        const SolverBody& so = m_Solver[static_cast<size_t>(o.body)];
-        // Dynamic bodies (awake or asleep) do not collide with each other.
-        if (!so.rigidbody->m_IsKinematic || !so.rigidbody->m_DetectCollisions) continue;
-      }
-      if (swept.Intersects(o.bounds)) m_Pairs.push_back({static_cast<int>(i), static_cast<int>(j)});
+    for (int j : m_Blocking) {
+      const ColliderEntry& o = m_Entries[static_cast<size_t>(j)];
+      if (o.body == e.body) continue;
+      if (swept.Intersects(o.bounds)) m_Pairs.push_back({static_cast<int>(i), j});
     }
   }
 }
@@ -475,25 +629,33 @@ void PhysicsWorld::SolveContacts() {
     const ColliderEntry& d = m_Entries[static_cast<size_t>(pair.dynamicCollider)];
     const ColliderEntry& o = m_Entries[static_cast<size_t>(pair.otherCollider)];
     const ColliderShape other = ShapeNow(o);
-    // Every probe reads the body's pose after the previous probe's correction.
+    // Every probe reads the body's pose after the previous probe's correction; a probe that
+    // found no depth left the pose alone, so the placed shape is placed again only after one
+    // that corrected.
+    ColliderShape placed = ShapeNow(d);
+    bool moved = false;
     auto probe = [&](Vector3 point, float radius) {
       Vector3 n;
       const float depth = radius - other.SignedDistance(point, &n);
-      if (depth > 0.0f) SolvePairProbe(pair, point - n * radius, n, depth);
+      if (depth > 0.0f) {
+        SolvePairProbe(pair, point - n * radius, n, depth);
+        placed = ShapeNow(d);
+        moved = true;
+      }
     };
     switch (d.shape.kind) {
       case ColliderShape::Kind::Sphere:
-        probe(ShapeNow(d).center, d.shape.radius);
+        probe(placed.center, d.shape.radius);
         break;
       case ColliderShape::Kind::Capsule: {
         Vector3 a, b;
-        ShapeNow(d).Segment(a, b);
+        placed.Segment(a, b);
         probe(a, d.shape.radius);
-        ShapeNow(d).Segment(a, b);
+        placed.Segment(a, b);
         probe(b, d.shape.radius);
         // The distance to a convex volume is convex along the segment: ternary search finds the
         // deepest interior point (a capsule lying across an edge touches there).
-        ShapeNow(d).Segment(a, b);
+        placed.Segment(a, b);
         float lo = 0.0f, hi = 1.0f;
         for (int it = 0; it < 24; ++it) {
           const float m1 = lo + (hi - lo) / 3.0f;
@@ -510,23 +672,28 @@ void PhysicsWorld::SolveContacts() {
         break;
       }
       case ColliderShape::Kind::Box: {
+        Vector3 corners[8];
+        placed.Corners(corners);
         for (int k = 0; k < 8; ++k) {
-          Vector3 corners[8];
-          ShapeNow(d).Corners(corners);
+          moved = false;
           probe(corners[k], 0.0f);
+          if (moved) placed.Corners(corners);
         }
         if (other.kind == ColliderShape::Kind::Sphere) {
-          const Vector3 nearest = ShapeNow(d).ClosestPoint(other.center);
+          const Vector3 nearest = placed.ClosestPoint(other.center);
           if (nearest != other.center) probe(nearest, 0.0f);
         }
         if (other.kind == ColliderShape::Kind::Box) {
           // The other box's corners pushing into this one (a box resting on a narrower post).
-          Vector3 corners[8];
-          other.Corners(corners);
-          for (const Vector3& corner : corners) {
+          Vector3 otherCorners[8];
+          other.Corners(otherCorners);
+          for (const Vector3& corner : otherCorners) {
             Vector3 g;
-            const float distance = ShapeNow(d).SignedDistance(corner, &g);
-            if (distance < 0.0f) SolvePairProbe(pair, corner - g * distance, -g, -distance);
+            const float distance = placed.SignedDistance(corner, &g);
+            if (distance < 0.0f) {
+              SolvePairProbe(pair, corner - g * distance, -g, -distance);
+              placed = ShapeNow(d);
+            }
           }
         }
         break;
@@ -676,6 +843,16 @@ void PhysicsWorld::Simulate(float dt) {
   FindPairs(dt);
 
   const size_t n = m_Solver.size();
+  // A moving kinematic body's pose within the step matters only to what touches it or is
+  // jointed to it; one without either (a Disabled puppet's part) just lands at its end pose.
+  m_KinematicRead.assign(n, false);
+  for (size_t i = 0; i < n; ++i) {
+    m_KinematicRead[i] = m_KinematicMoves[i] && m_Bodies[i]->m_DetectCollisions;
+  }
+  for (const PreparedJoint& pj : m_Prepared) {
+    m_KinematicRead[static_cast<size_t>(pj.a)] = true;
+    if (pj.b >= 0) m_KinematicRead[static_cast<size_t>(pj.b)] = true;
+  }
   for (int step = 0; step < substeps; ++step) {
     for (size_t i = 0; i < n; ++i) {
       SolverBody& s = m_Solver[i];
@@ -694,7 +871,7 @@ void PhysicsWorld::Simulate(float dt) {
         s.RefreshInertia();
         s.xPredicted = s.x;
         s.qPredicted = s.q;
-      } else if (m_KinematicMoves[i]) {
+      } else if (m_KinematicMoves[i] && m_KinematicRead[i]) {
         const float f = static_cast<float>(step + 1) / static_cast<float>(substeps);
         s.q = Quaternion::Slerp(m_KinematicStartRotation[i], m_KinematicEndRotation[i], f);
         s.x = Vector3::LerpUnclamped(m_KinematicStart[i], m_KinematicEnd[i], f) + s.q * s.comLocal;

@@ -17,11 +17,21 @@
 // coefficients of the two materials; bounciness applies above an approach speed of 2 |g| h;
 // rolling resistance (PhysicMaterial::rollingFriction) lets round bodies come to rest.
 //
+// Sleeping: a body at rest falls asleep (Rigidbody.h); scenery and kinematic bodies that take
+// part in contacts wake the sleepers near them when they appear, move, change size or go (a
+// kinematic body without collisions touches nothing and wakes nothing by being near).
+//
 // Determinism: bodies, colliders and joints are processed in the order they were enabled, with
 // no dependence on addresses or hashing order, so the same scene built the same way gives
 // bit-identical results.
+//
+// Cost: what the colliders and bodies derive from the hierarchy (a collider's body, a body's
+// colliders, their shapes in the body frame, the mass properties) is remembered between steps and
+// derived again only when it can have changed; see Collider.h and Rigidbody.h for what is
+// watched.
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +41,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SolverBody.h"
 
 namespace Engine {
@@ -107,10 +118,25 @@ class PhysicsWorld final : public WorldSystem {
     float approachSpeed;  // normal velocity at the start of the substep (negative: closing)
   };
 
+  struct Blocker {
+    Bounds bounds;  // last step's bounds (swept over a MovePosition)
+    uint64_t step;  // the step that last saw the collider blocking
+  };
+
   bool Hits(const Collider* c, QueryTriggerInteraction triggers) const;
   bool Queryable(const Collider* c) const;
   ColliderShape ShapeNow(const ColliderEntry& entry) const;
+  // Outside a step: every collider of a sleeping dynamic body is tested.
   void WakeSleepersTouching(const Bounds& bounds);
+  // Inside Gather: only the colliders of the bodies that slept when the step began.
+  void WakeGatheredSleepersTouching(const Bounds& bounds);
+  // The registered body a collider (or a joint) moves with, remembered between steps.
+  Rigidbody* BodyOf(Collider& collider);
+  Rigidbody* BodyOf(Joint& joint);
+  int IndexOf(const Rigidbody* body) const;
+  // The colliders' shapes in the body frame and the mass properties, derived again only when
+  // what they depend on changed.
+  void RefreshBodyShapes(size_t body, Vector3 pivot, Quaternion rotation);
   void Gather(float dt);
   void FindPairs(float dt);
   void SolveContacts();
@@ -127,8 +153,13 @@ class PhysicsWorld final : public WorldSystem {
   std::vector<Rigidbody*> m_Bodies;
   std::vector<Collider*> m_Colliders;
   std::vector<Joint*> m_Joints;
-  // The bounds each non-moving collider had last step: a change wakes the bodies near it.
-  std::unordered_map<const Collider*, Bounds> m_StaticBounds;
+  // Scenery and kinematic colliders that take part in contacts, with the bounds they had last
+  // step: a change wakes the bodies near them, and so does one that stops blocking.
+  std::unordered_map<const Collider*, Blocker> m_StaticBounds;
+  uint64_t m_StepCount = 0;
+  // Moves whenever a body is enabled, disabled or destroyed: what colliders and joints remember
+  // about their body is valid only for the count they saw.
+  uint64_t m_BodyLayout = 1;
 
   // Working state of the current step.
   std::vector<SolverBody> m_Solver;
@@ -137,7 +168,15 @@ class PhysicsWorld final : public WorldSystem {
   std::vector<Vector3> m_KinematicStart, m_KinematicEnd;
   std::vector<Quaternion> m_KinematicStartRotation, m_KinematicEndRotation;
   std::vector<bool> m_KinematicMoves;
+  std::vector<bool> m_KinematicRead;  // its pose along the step is read by contacts or joints
   std::vector<ColliderEntry> m_Entries;
+  std::vector<std::vector<int>> m_BodyEntries;  // per body, its colliders' entries
+  std::vector<Rigidbody::MassProperties> m_Mass;
+  std::vector<bool> m_ShapesFresh;  // per body: its shapes were derived from the transform now
+  std::vector<Vector3> m_FramePivot;
+  std::vector<Quaternion> m_FrameRotation;
+  std::vector<int> m_Sleepers;  // entries of the bodies asleep at the start of the step
+  std::vector<int> m_Blocking;  // entries dynamic bodies collide with this step
   struct PreparedJoint {
     Joint* joint;
     int a;
@@ -146,7 +185,9 @@ class PhysicsWorld final : public WorldSystem {
   std::vector<PreparedJoint> m_Prepared;
   std::vector<Pair> m_Pairs;
   std::vector<Contact> m_Contacts;
-  std::unordered_map<const Rigidbody*, int> m_Index;
+  std::vector<ColliderShape> m_ShapeScratch;
+  std::vector<Handle> m_ColliderScratch;
+  std::vector<uint32_t> m_KeyScratch;
 };
 
 }  // namespace Engine

@@ -73,11 +73,15 @@ void Rigidbody::SetAngularVelocity(Vector3 angularVelocity) {
   WakeUp();
 }
 
-void Rigidbody::SetCenterOfMass(Vector3 local) { m_CustomCenterOfMass = local; }
+void Rigidbody::SetCenterOfMass(Vector3 local) {
+  m_CustomCenterOfMass = local;
+  m_MassCacheValid = false;
+}
 
 void Rigidbody::SetInertiaTensor(Vector3 diagonal) {
   const float floor = 1e-9f;
   m_CustomInertia = Vector3::Max(diagonal, {floor, floor, floor});
+  m_MassCacheValid = false;
 }
 
 Vector3 Rigidbody::worldCenterOfMass() const { return position() + rotation() * centerOfMass(); }
@@ -93,9 +97,19 @@ Rigidbody::MassProperties Rigidbody::massProperties() const {
 
 Rigidbody::MassProperties Rigidbody::MassPropertiesFrom(
     const std::vector<const Collider*>& colliders) const {
+  const Vector3 pivot = position();
+  const Quaternion frame = rotation();
+  std::vector<ColliderShape> shapes;
+  shapes.reserve(colliders.size());
+  for (const Collider* c : colliders) shapes.push_back(c->WorldShape().RelativeTo(pivot, frame));
+  return MassPropertiesOfShapes(shapes);
+}
+
+Rigidbody::MassProperties Rigidbody::MassPropertiesOfShapes(
+    const std::vector<ColliderShape>& shapes) const {
   MassProperties props;
   props.inertia = Matrix4x4::identity();
-  if (colliders.empty()) {
+  if (shapes.empty()) {
     // Without colliders the body behaves as a unit cube.
     props.centerOfMass = m_CustomCenterOfMass.value_or(Vector3::zero());
     const Vector3 d = m_CustomInertia.value_or(Vector3::one() * (m_Mass / 6.0f));
@@ -104,18 +118,14 @@ Rigidbody::MassProperties Rigidbody::MassPropertiesFrom(
     props.inertia(2, 2) = d.z;
     return props;
   }
-  const Vector3 pivot = position();
-  const Quaternion frame = rotation();
-  std::vector<ColliderShape> shapes;
   std::vector<float> volumes;
   float totalVolume = 0.0f;
   Vector3 weightedCenter;
-  for (const Collider* c : colliders) {
-    shapes.push_back(c->WorldShape().RelativeTo(pivot, frame));
-    const float volume = Mathf::Max(shapes.back().Volume(), 1e-9f);
+  for (const ColliderShape& shape : shapes) {
+    const float volume = Mathf::Max(shape.Volume(), 1e-9f);
     volumes.push_back(volume);
     totalVolume += volume;
-    weightedCenter += shapes.back().center * volume;
+    weightedCenter += shape.center * volume;
   }
   props.centerOfMass = m_CustomCenterOfMass.value_or(weightedCenter / totalVolume);
   if (m_CustomInertia) {

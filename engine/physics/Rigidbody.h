@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/HandleTable.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/ColliderShape.h"
 
 namespace Engine {
 
@@ -55,7 +57,10 @@ class Rigidbody final : public Component {
   };
 
   float mass() const { return m_Mass; }
-  void SetMass(float mass) { m_Mass = mass > 1e-7f ? mass : 1e-7f; }
+  void SetMass(float mass) {
+    m_Mass = mass > 1e-7f ? mass : 1e-7f;
+    m_MassCacheValid = false;
+  }
   // Linear drag: each step divides the velocity by (1 + drag * dt).
   float drag() const { return m_Drag; }
   void SetDrag(float drag) { m_Drag = drag > 0.0f ? drag : 0.0f; }
@@ -82,12 +87,18 @@ class Rigidbody final : public Component {
 
   Vector3 centerOfMass() const { return massProperties().centerOfMass; }
   void SetCenterOfMass(Vector3 local);
-  void ResetCenterOfMass() { m_CustomCenterOfMass.reset(); }
+  void ResetCenterOfMass() {
+    m_CustomCenterOfMass.reset();
+    m_MassCacheValid = false;
+  }
   Vector3 worldCenterOfMass() const;
   // The diagonal of the inertia tensor (kg m^2) in the body frame.
   Vector3 inertiaTensor() const;
   void SetInertiaTensor(Vector3 diagonal);
-  void ResetInertiaTensor() { m_CustomInertia.reset(); }
+  void ResetInertiaTensor() {
+    m_CustomInertia.reset();
+    m_MassCacheValid = false;
+  }
   MassProperties massProperties() const;
   // The same from a given collider list (the physics world passes the ones it grouped).
   MassProperties MassPropertiesFrom(const std::vector<const Collider*>& colliders) const;
@@ -141,6 +152,9 @@ class Rigidbody final : public Component {
  private:
   friend class PhysicsWorld;
 
+  // Mass properties from the colliders' volumes expressed in the body's frame.
+  MassProperties MassPropertiesOfShapes(const std::vector<ColliderShape>& relative) const;
+
   float m_Mass = 1.0f;
   float m_Drag = 0.0f;
   float m_AngularDrag = 0.05f;
@@ -167,6 +181,18 @@ class Rigidbody final : public Component {
   bool m_HasWrittenPose = false;
   Vector3 m_WrittenPosition;
   Quaternion m_WrittenRotation = Quaternion::identity();
+
+  // The physics world's bookkeeping: the body's place in its list while registered, and what it
+  // derived from the attached colliders. The colliders' shapes in the body frame and the mass
+  // properties stay valid while the same colliders are attached, none changed its volume, and
+  // neither the local poses between them and the body nor the body's scale moved
+  // (`m_ShapeKey`); the mass settings clear `m_MassCacheValid` themselves.
+  int m_SolverIndex = -1;
+  bool m_MassCacheValid = false;
+  std::vector<Handle> m_CachedColliders;
+  std::vector<uint32_t> m_ShapeKey;
+  std::vector<ColliderShape> m_CachedShapes;
+  MassProperties m_CachedMass;
 };
 
 }  // namespace Engine
