@@ -142,21 +142,32 @@ void Puppet::Drive(Muscle& m, float dt) {
   m_LastTargetRotation[index] = rotation;
   m_HasLastTarget[index] = true;
 
-  if (m_Mode != Mode::Active && m_Blend >= 1.0f) {
+  // A muscle pinned with the full weight has an infinitely stiff pin: it sits exactly on its
+  // target, which is what a kinematic body moved there does, without a pin or a joint to solve.
+  const float pinWeight = Mathf::Lerp(m_PinWeight * m.props.pinWeight, 1.0f, m_Blend);
+  const bool heldOnTarget = m_Mode != Mode::Active ? m_Blend >= 1.0f
+                                                   : (pinWeight >= 1.0f && m.pin.Get() != nullptr);
+  if (heldOnTarget) {
+    m.heldByPin = m_Mode == Mode::Active;
     body->SetIsKinematic(true);
-    body->SetDetectCollisions(m_Mode == Mode::Kinematic);
+    body->SetDetectCollisions(m_Mode != Mode::Disabled);
     body->MovePosition(position);
     body->MoveRotation(rotation);
     return;
   }
   body->SetIsKinematic(false);
   body->SetDetectCollisions(true);
+  if (m.heldByPin) {
+    // Let go moving as its target moved.
+    m.heldByPin = false;
+    body->SetVelocity(targetVelocity);
+    body->SetAngularVelocity(targetSpin);
+  }
 
   if (ConfigurableJoint* pin = m.pin.Get()) {
-    const float w = Mathf::Lerp(m_PinWeight * m.props.pinWeight, 1.0f, m_Blend);
     const float mass = body->mass();
-    const float linear = PinStiffness(w, m_PinSpring, mass);
-    const float angular = PinStiffness(w, m_PinSpring, m.inertia);
+    const float linear = PinStiffness(pinWeight, m_PinSpring, mass);
+    const float angular = PinStiffness(pinWeight, m_PinSpring, m.inertia);
     pin->SetAnchor(body->transform().InverseTransformPoint(body->position() +
                                                            body->rotation() * m.centerOfMass));
     pin->SetPositionDrive({linear, Damping(m_PinDamper, linear, mass), Mathf::Infinity});
@@ -191,9 +202,24 @@ void Puppet::SetPinsEnabled(bool enabled) {
 
 void Puppet::OnEnable() { SetPinsEnabled(true); }
 
-void Puppet::OnDisable() { SetPinsEnabled(false); }
+void Puppet::OnDisable() {
+  ReleaseHeldByPin();
+  SetPinsEnabled(false);
+}
+
+void Puppet::ReleaseHeldByPin() {
+  for (Muscle& m : m_Muscles) {
+    if (!m.heldByPin) continue;
+    m.heldByPin = false;
+    if (Rigidbody* body = m.body.Get()) {
+      body->SetIsKinematic(false);
+      body->SetDetectCollisions(true);
+    }
+  }
+}
 
 void Puppet::OnDestroy() {
+  ReleaseHeldByPin();
   for (Muscle& m : m_Muscles) {
     if (ConfigurableJoint* pin = m.pin.Get()) world().Destroy(pin);
   }

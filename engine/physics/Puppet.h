@@ -59,6 +59,8 @@ class Puppet final : public Component {
     Quaternion offsetRotation = Quaternion::identity();
     // The body's centre of mass and mean principal inertia, read when the puppet first drives
     // it (colliders added to a body later do not move its pin point).
+    // Held on its target as a kinematic body by a full pin weight (in Active mode).
+    bool heldByPin = false;
     bool massKnown = false;
     Vector3 centerOfMass;
     float inertia = 0.0f;
@@ -113,6 +115,8 @@ class Puppet final : public Component {
 
  private:
   void SetPinsEnabled(bool enabled);
+  // Muscles held on their targets by a full pin weight become free bodies again.
+  void ReleaseHeldByPin();
   void TargetPose(const Muscle& m, Vector3& position, Quaternion& rotation) const;
   void Drive(Muscle& m, float dt);
 
