@@ -45,7 +45,8 @@ DemoStroke::Style DemoStroke::RandomStyle(Vector2 i_Centre, float i_Size, float 
                    1.0f + Engine::Random::RangeInclusive(-stretch, stretch)};
   style.Wobble = 0.015f + 0.035f * clumsiness;
   style.Tremor = 0.8f + 1.5f * clumsiness;
-  style.Speed = Engine::Random::RangeInclusive(700.0f, 1100.0f);
+  // A sure hand draws fast; a clumsy one slows down to stay on the shape.
+  style.Speed = (1500.0f - 700.0f * clumsiness) * Engine::Random::RangeInclusive(0.85f, 1.15f);
   return style;
 }
 
