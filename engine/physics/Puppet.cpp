@@ -151,8 +151,12 @@ void Puppet::Drive(Muscle& m, float dt) {
     m.heldByPin = m_Mode == Mode::Active;
     body->SetIsKinematic(true);
     body->SetDetectCollisions(m_Mode != Mode::Disabled);
-    body->MovePosition(position);
-    body->MoveRotation(rotation);
+    // A body already on a target that stands still is left alone: moving it nowhere would still
+    // make the step treat it as a mover.
+    if (body->position() != position || body->rotation() != rotation) {
+      body->MovePosition(position);
+      body->MoveRotation(rotation);
+    }
     return;
   }
   body->SetIsKinematic(false);
