@@ -1,6 +1,7 @@
 // Screenshots of a tournament's moments.
 #include "app/ShotsSession.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/StandInArt.h"
@@ -36,11 +37,11 @@ struct Delay {
   static constexpr double Result = 1.2;
   static constexpr double Qualified = 0.8;
   static constexpr double Fall = 0.5;
-  static constexpr double Winner = 1.5;
+  static constexpr double Winner = 4.0;
 };
 
 // The last shots of a tournament (its final screen) still come after its end is counted.
-constexpr double kAfterEndSeconds = 4.0;
+constexpr double kAfterEndSeconds = 6.0;
 
 }  // namespace
 
@@ -56,9 +57,17 @@ struct ShotsSession::Requests {
   bool IsStrokeTaken = false;
   bool IsCoinFlightTaken = false;
   bool IsFallTaken = false;
+  // Once the tournament is over nothing more is asked (the next one's lobby is not its moment).
+  bool IsClosed = false;
 
   void Ask(std::string i_Moment, double i_Delay) {
-    Due.push_back({std::move(i_Moment), Now() + i_Delay});
+    if (!IsClosed) Due.push_back({std::move(i_Moment), Now() + i_Delay});
+  }
+  // A moment already asked for is taken now instead of later.
+  void Hurry(const std::string& i_Moment) {
+    for (Pending& pending : Due) {
+      if (pending.Moment == i_Moment) pending.At = std::min(pending.At, Now());
+    }
   }
 };
 
@@ -122,6 +131,8 @@ void ShotsSession::subscribe() {
             requests.Ask("qualified", Delay::Qualified);
             break;
           case eGameCycleType::LobbyWinner:
+            // Taken when the player taps to play again (the panel is up then), at the latest
+            // after this delay.
             requests.Ask("winner", Delay::Winner);
             break;
         }
@@ -145,6 +156,10 @@ void ShotsSession::subscribe() {
         if (i_Added <= 0 || requests.IsCoinFlightTaken) return;
         requests.IsCoinFlightTaken = true;
         requests.Ask("coins", 0.0);
+      }));
+  m_Subscriptions.push_back(ZR::Game::Content::AutoPlayer::TapListeners.Subscribe(
+      [&requests](const std::string& i_Name) {
+        if (i_Name == "PlayAgain") requests.Hurry("winner");
       }));
   m_Subscriptions.push_back(ZR::Game::Objects::Lobby::StartFallListeners.Subscribe([&requests] {
     if (requests.IsFallTaken) return;
@@ -213,7 +228,10 @@ ShotsSession::Result ShotsSession::Run(std::ostream* i_Told) {
       }
     }
     const bool ended = commentator == nullptr || commentator->GetTally().Tournaments > before;
-    if (ended && !endedAt) endedAt = now;
+    if (ended && !endedAt) {
+      endedAt = now;
+      m_Requests->IsClosed = true;
+    }
     if (endedAt && (asked.empty() || now > *endedAt + kAfterEndSeconds)) break;
     if (now - start > m_Options.LimitSeconds) {
       result.TimedOut = true;

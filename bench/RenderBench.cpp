@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -171,9 +172,9 @@ BENCHMARK(BM_RenderRace)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
 
-// The game's own race: the whole scene of a session (lobby, level, canvas with its screens, the
-// drawing zone) played by the demo player until a race has been on for a second; then each
-// iteration steps the game one frame (not timed) and draws it (timed).
+// The game's own race of ten runners: the whole scene of a session (lobby, level, canvas with its
+// screens, the drawing zone) played by the demo player until a race has been on for a second;
+// then each iteration steps the game one frame (not timed) and draws it (timed).
 void BM_RenderGameRace(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Engine::Log::SetEnabled(false);
@@ -187,22 +188,33 @@ void BM_RenderGameRace(benchmark::State& state) {
   }
   GlyphGauntlet::SessionOptions session;
   session.AssetsRoot = GG_SOURCE_DIR "/assets";
-  session.Seed = 3;
-  GlyphGauntlet::SessionWorld game(session, GlyphGauntlet::SessionWorld::Play{});
-  GlyphGauntlet::StandInArt::RegisterAll(
-      frontEnd.textures(), ZR::Game::Data::GestureTemplatesAsset::Load(Engine::Assets::Main()));
-  Engine::World& world = game.world();
   bool raceOn = false;
   const Engine::Subscription started =
       ZR::Game::UI::TimerGo::FinishedListeners.Subscribe([&raceOn] { raceOn = true; });
   constexpr float kFrame = 1.0f / 60.0f;
-  for (int i = 0; i < 60 * 300 && !raceOn; ++i) world.Step(kFrame);
-  for (int i = 0; i < 60; ++i) world.Step(kFrame);
-  const auto* race = world.FindObjectOfType<ZR::Game::MiniGames::MiniGameRunning>();
-  if (!raceOn || race == nullptr) {
-    state.SkipWithError("the demo player never reached a race");
+  constexpr size_t kRunners = 10;
+  // The first race's field is drawn (six to ten runners): the first seed that draws ten.
+  std::unique_ptr<GlyphGauntlet::SessionWorld> game;
+  const ZR::Game::MiniGames::MiniGameRunning* race = nullptr;
+  for (uint64_t seed = 1; seed <= 64 && race == nullptr; ++seed) {
+    game.reset();
+    session.Seed = seed;
+    game = std::make_unique<GlyphGauntlet::SessionWorld>(session,
+                                                         GlyphGauntlet::SessionWorld::Play{});
+    raceOn = false;
+    for (int i = 0; i < 60 * 300 && !raceOn; ++i) game->world().Step(kFrame);
+    for (int i = 0; i < 60; ++i) game->world().Step(kFrame);
+    const auto* found = game->world().FindObjectOfType<ZR::Game::MiniGames::MiniGameRunning>();
+    if (raceOn && found != nullptr && found->Roads().size() == kRunners) race = found;
+  }
+  if (race == nullptr) {
+    state.SkipWithError("no seed gave a first race of ten runners");
     return;
   }
+  Engine::World& world = game->world();
+  GlyphGauntlet::StandInArt::RegisterAll(
+      frontEnd.textures(), ZR::Game::Data::GestureTemplatesAsset::Load(Engine::Assets::Main()));
+  state.counters["seed"] = static_cast<double>(session.Seed);
   state.counters["runners"] = static_cast<double>(race->Roads().size());
   frontEnd.Render(world);
   frontEnd.Finish();

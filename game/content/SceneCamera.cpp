@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/World.h"
+#include "game/characters/SkinBase.h"
 #include "game/minigames/running/MiniGameRunning.h"
 #include "game/tournament/GameCycleManager.h"
 
@@ -47,7 +49,13 @@ void SceneCamera::LateUpdate() {
     Engine::Vector3 ahead = road.transform().forward();
     ahead.y = 0.0f;
     ahead = ahead.sqrMagnitude() > 0.0f ? ahead.normalized() : Engine::Vector3::forward();
-    const Engine::Vector3 runner = road.Character()->transform().position();
+    // The body glides from stone to stone while the character's root stays at the start.
+    const Characters::SkinBase* skin = road.Character()->Skin();
+    const Engine::Animator* animator = skin != nullptr ? skin->Animator() : nullptr;
+    const Engine::Transform& body = animator != nullptr ? animator->transform()
+                                    : skin != nullptr  ? skin->transform()
+                                                       : road.Character()->transform();
+    const Engine::Vector3 runner = body.position();
     position = runner - ahead * m_Settings.FollowDistance +
                Engine::Vector3::up() * m_Settings.FollowHeight;
     target = runner + ahead * m_Settings.LookAhead;
