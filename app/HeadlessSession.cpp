@@ -18,8 +18,8 @@ SessionSummary HeadlessSession::Play(int i_Tournaments, double i_LimitSeconds) {
   const auto wallStart = std::chrono::steady_clock::now();
   const double simStart = Engine::Time::timeAsDouble();
   auto* commentator = handles().Commentator.Get();
-  const int target = (commentator != nullptr ? commentator->GetTally().Tournaments : 0) +
-                     i_Tournaments;
+  const int target =
+      (commentator != nullptr ? commentator->GetTally().Tournaments : 0) + i_Tournaments;
   const int framesPerTournament = static_cast<int>(i_LimitSeconds * SessionWorld::kFrameRate);
   while (commentator != nullptr && commentator->GetTally().Tournaments < target) {
     const int before = commentator->GetTally().Tournaments;

@@ -151,14 +151,15 @@ void ShotsSession::subscribe() {
         requests.Ask("stroke", 0.0);
       }));
   // The first coin to land: the others are still in flight.
-  m_Subscriptions.push_back(ZR::Game::Managers::CoinManager::Instance().CoinPickUpListeners.Subscribe(
-      [&requests](int, int i_Added) {
-        if (i_Added <= 0 || requests.IsCoinFlightTaken) return;
-        requests.IsCoinFlightTaken = true;
-        requests.Ask("coins", 0.0);
-      }));
-  m_Subscriptions.push_back(ZR::Game::Content::AutoPlayer::TapListeners.Subscribe(
-      [&requests](const std::string& i_Name) {
+  m_Subscriptions.push_back(
+      ZR::Game::Managers::CoinManager::Instance().CoinPickUpListeners.Subscribe(
+          [&requests](int, int i_Added) {
+            if (i_Added <= 0 || requests.IsCoinFlightTaken) return;
+            requests.IsCoinFlightTaken = true;
+            requests.Ask("coins", 0.0);
+          }));
+  m_Subscriptions.push_back(
+      ZR::Game::Content::AutoPlayer::TapListeners.Subscribe([&requests](const std::string& i_Name) {
         if (i_Name == "PlayAgain") requests.Hurry("winner");
       }));
   m_Subscriptions.push_back(ZR::Game::Objects::Lobby::StartFallListeners.Subscribe([&requests] {

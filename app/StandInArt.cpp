@@ -61,7 +61,9 @@ Frontend::RgbaImage StandInArt::Glyph(
   const float span = size - 2.0f * margin;
   const float radius = 0.055f * size;
   // Unit square (y up) to pixel centres (rows down).
-  const auto toPixels = [&](Vector2 p) { return Vector2{margin + p.x * span, margin + (1.0f - p.y) * span}; };
+  const auto toPixels = [&](Vector2 p) {
+    return Vector2{margin + p.x * span, margin + (1.0f - p.y) * span};
+  };
   std::vector<std::pair<Vector2, Vector2>> segments;
   Vector2 start{-1e6f, -1e6f};
   for (const auto& line : i_Shape.lines) {

@@ -47,8 +47,9 @@ int main(int argc, char** argv) {
       "tournament is played by the demo player and told as it happens."};
   app.require_subcommand(0, 1);
   std::string assetsDir;
-  app.add_option("--assets", assetsDir, "folder of the game's assets (default: found next to the "
-                                        "executable or in the source tree)");
+  app.add_option("--assets", assetsDir,
+                 "folder of the game's assets (default: found next to the "
+                 "executable or in the source tree)");
   std::optional<std::string> dataDir;
   app.add_option("--data-dir", dataDir,
                  "folder of the player's preferences (default: the user's data folder; `sim` "

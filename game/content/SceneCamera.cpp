@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "game/characters/SkinBase.h"
 #include "game/minigames/running/MiniGameRunning.h"
@@ -53,8 +53,8 @@ void SceneCamera::LateUpdate() {
     const Characters::SkinBase* skin = road.Character()->Skin();
     const Engine::Animator* animator = skin != nullptr ? skin->Animator() : nullptr;
     const Engine::Transform& body = animator != nullptr ? animator->transform()
-                                    : skin != nullptr  ? skin->transform()
-                                                       : road.Character()->transform();
+                                    : skin != nullptr   ? skin->transform()
+                                                        : road.Character()->transform();
     const Engine::Vector3 runner = body.position();
     position = runner - ahead * m_Settings.FollowDistance +
                Engine::Vector3::up() * m_Settings.FollowHeight;

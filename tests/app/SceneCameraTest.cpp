@@ -45,8 +45,8 @@ TEST(SceneCameraTest, FollowsThePlayersRunnerFromBehindAndAboveThenReturnsToTheL
   EXPECT_EQ(rig->Framing(), SceneCamera::eFraming::Race);
   const ZR::Game::Characters::SkinBase* skin = road->Character()->Skin();
   ASSERT_NE(skin, nullptr);
-  const Vector3 body =
-      skin->Animator() != nullptr ? skin->Animator()->transform().position() : skin->transform().position();
+  const Vector3 body = skin->Animator() != nullptr ? skin->Animator()->transform().position()
+                                                   : skin->transform().position();
   Vector3 ahead = road->transform().forward();
   ahead.y = 0.0f;
   ahead = ahead.normalized();

@@ -65,8 +65,9 @@ double ShareDiffering(const RgbaImage& a, const RgbaImage& b) {
 
 Engine::Color Hex(const std::string& text) {
   const unsigned long v = std::stoul(text.substr(1, 6), nullptr, 16);
-  return {static_cast<float>((v >> 16) & 0xFF) / 255.0f, static_cast<float>((v >> 8) & 0xFF) / 255.0f,
-          static_cast<float>(v & 0xFF) / 255.0f, 1.0f};
+  return {static_cast<float>((v >> 16) & 0xFF) / 255.0f,
+          static_cast<float>((v >> 8) & 0xFF) / 255.0f, static_cast<float>(v & 0xFF) / 255.0f,
+          1.0f};
 }
 
 class ShotsSessionTest : public ::testing::Test {
@@ -154,8 +155,8 @@ TEST_F(ShotsSessionTest, TheRouletteWindowAndTheCountdownCaptionAreOnScreen) {
   ASSERT_FALSE(countdown.empty());
   const auto white = Engine::Color::white();
   const int captionY = cy + 200;
-  const int inCountdown = PixelsNear(countdown, white, cx - 200, captionY - 200, cx + 200,
-                                     captionY + 200, 0.05f);
+  const int inCountdown =
+      PixelsNear(countdown, white, cx - 200, captionY - 200, cx + 200, captionY + 200, 0.05f);
   const int inRace =
       PixelsNear(race, white, cx - 200, captionY - 200, cx + 200, captionY + 200, 0.05f);
   EXPECT_GT(inCountdown, 1500) << "the caption's strokes";

@@ -19,7 +19,8 @@ float Brightness(Engine::Color c) { return (c.r + c.g + c.b) / 3.0f; }
 Engine::Color AtTemplate(const Frontend::RgbaImage& image, float x, float y) {
   const float margin = 0.18f * static_cast<float>(image.width);
   const float span = static_cast<float>(image.width) - 2.0f * margin;
-  return image.At(static_cast<int>(margin + x * span), static_cast<int>(margin + (1.0f - y) * span));
+  return image.At(static_cast<int>(margin + x * span),
+                  static_cast<int>(margin + (1.0f - y) * span));
 }
 
 TEST(StandInArtTest, AGlyphInksItsLineTheRightWayUpAndMarksTheStart) {

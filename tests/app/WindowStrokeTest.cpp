@@ -75,8 +75,7 @@ TEST(WindowStrokeTest, AStrokeOfMouseEventsThroughSdlMovesThePlayersRunnerOneSto
   std::vector<Engine::Subscription> heard;
   heard.push_back(ZR::Game::UI::TimerGo::StartedListeners.Subscribe(
       [demo] { demo->gameObject().SetActive(false); }));
-  heard.push_back(
-      ZR::Game::UI::TimerGo::FinishedListeners.Subscribe([&] { raceStarted = true; }));
+  heard.push_back(ZR::Game::UI::TimerGo::FinishedListeners.Subscribe([&] { raceStarted = true; }));
   heard.push_back(ZR::Game::Objects::ButtonGestureInput::VerdictListeners.Subscribe(
       [&](const GestureJudge::Verdict& v) { verdicts.push_back(v); }));
 
@@ -108,8 +107,7 @@ TEST(WindowStrokeTest, AStrokeOfMouseEventsThroughSdlMovesThePlayersRunnerOneSto
     }
   }
   ASSERT_NE(line, nullptr);
-  const auto* zone =
-      session.handles().Capture->gameObject().GetComponent<Engine::RectTransform>();
+  const auto* zone = session.handles().Capture->gameObject().GetComponent<Engine::RectTransform>();
   ASSERT_NE(zone, nullptr);
   const std::array<Engine::Vector3, 4> corners = zone->GetWorldCorners();
   const Engine::Camera* camera = Engine::Canvas::Of(zone->gameObject())->eventCamera();
