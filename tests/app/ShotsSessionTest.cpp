@@ -150,17 +150,24 @@ TEST_F(ShotsSessionTest, TheRouletteWindowAndTheCountdownCaptionAreOnScreen) {
   EXPECT_GT(iconPixels, 240 * 240 / 2) << "at least half an icon in the roulette's window";
   EXPECT_GT(iconPixels, 4 * iconPixelsInRace + 1000);
 
-  // The countdown's first step, white and large above the middle.
+  // The countdown's first step, white and large above the middle, where the race shows the far
+  // end of the player's (yellow) track and the sky: no white there but the caption's.
+  const int captionY = cy + 200;
+  const auto whiteInCaption = [&](const RgbaImage& image) {
+    return PixelsNear(image, Engine::Color::white(), cx - 60, captionY - 120, cx + 60,
+                      captionY + 120, 0.08f);
+  };
   const RgbaImage countdown = First("countdown");
   ASSERT_FALSE(countdown.empty());
-  const auto white = Engine::Color::white();
-  const int captionY = cy + 200;
-  const int inCountdown =
-      PixelsNear(countdown, white, cx - 200, captionY - 200, cx + 200, captionY + 200, 0.05f);
-  const int inRace =
-      PixelsNear(race, white, cx - 200, captionY - 200, cx + 200, captionY + 200, 0.05f);
-  EXPECT_GT(inCountdown, 1500) << "the caption's strokes";
-  EXPECT_GT(inCountdown, 3 * inRace + 500) << "more white than the race shows there";
+  const int caption = whiteInCaption(countdown);
+  EXPECT_GT(caption, 1000) << "the caption's strokes";
+  for (const auto& shot : s_Result.Shots) {
+    if (shot.Moment != "race") continue;
+    const std::optional<RgbaImage> racing = Frontend::LoadPng(shot.File.string());
+    ASSERT_TRUE(racing.has_value());
+    EXPECT_GT(caption, 4 * whiteInCaption(*racing))
+        << "as white without the caption: " << shot.File.filename().string();
+  }
 }
 
 TEST_F(ShotsSessionTest, PeriodicShotsComeEverySoManySecondsOfGameTime) {
