@@ -3,31 +3,12 @@
 // caller wants it. The default command and `sim` both run on this.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
-#include <filesystem>
-#include <memory>
-#include <optional>
-#include <string>
 
-#include "game/content/GameScene.h"
+#include "app/SessionWorld.h"
 #include "game/content/TournamentCommentator.h"
 
-namespace Engine {
-class World;
-}
-
 namespace GlyphGauntlet {
-
-struct SessionOptions {
-  std::filesystem::path AssetsRoot;
-  // Where the preferences live; in memory (a new player every run) without one.
-  std::optional<std::filesystem::path> DataDir;
-  uint64_t Seed = 1;
-  float Skill = 0.75f;
-  // Every line of the commentary; none without it.
-  ZR::Game::Content::TournamentCommentator::Sink Commentary;
-};
 
 struct SessionSummary {
   ZR::Game::Content::TournamentCommentator::Tally Tally;
@@ -50,12 +31,11 @@ class HeadlessSession final {
   // `i_LimitSeconds` of game time.
   SessionSummary Play(int i_Tournaments, double i_LimitSeconds = 3600.0);
 
-  Engine::World& world() { return *m_World; }
-  const ZR::Game::Content::GameScene::Handles& handles() const { return m_Handles; }
+  Engine::World& world() { return m_Session.world(); }
+  const ZR::Game::Content::GameScene::Handles& handles() const { return m_Session.handles(); }
 
  private:
-  std::unique_ptr<Engine::World> m_World;
-  ZR::Game::Content::GameScene::Handles m_Handles;
+  SessionWorld m_Session;
 };
 
 }  // namespace GlyphGauntlet

@@ -8,10 +8,27 @@
 
 #include "app/PlayCommand.h"
 #include "app/RecognizeCommand.h"
+#include "app/ShotsSession.h"
 #include "app/SimCommand.h"
+#include "app/WindowSession.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
 #include "engine/platform/Application.h"
+#include "frontend/HasDisplay.h"
+
+// In sanitizer builds: the software GL driver keeps allocations for the life of the process
+// (shader caches, its JIT) that the leak checker would report at exit as ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libLLVM\n"
+         "leak:libgallium\n"
+         "leak:_dri.so\n"
+         "leak:libEGL_mesa\n"
+         "leak:libGLX_mesa\n"
+         "leak:libglapi\n"
+         "leak:libdrm\n"
+         "leak:libSDL2\n"
+         "leak:libdbus\n";
+}
 
 namespace {
 
@@ -26,11 +43,13 @@ std::filesystem::path ExecutablePath(const char* argv0) {
 int main(int argc, char** argv) {
   CLI::App app{
       "Glyph Gauntlet: a knock-out tournament of mini-games played by drawing shapes.\n"
-      "Without a command, one tournament is played by the demo player and told as it happens."};
+      "Without a command, the game opens in a window where there is a display; elsewhere one\n"
+      "tournament is played by the demo player and told as it happens."};
   app.require_subcommand(0, 1);
   std::string assetsDir;
-  app.add_option("--assets", assetsDir, "folder of the game's assets (default: found next to the "
-                                        "executable or in the source tree)");
+  app.add_option("--assets", assetsDir,
+                 "folder of the game's assets (default: found next to the "
+                 "executable or in the source tree)");
   std::optional<std::string> dataDir;
   app.add_option("--data-dir", dataDir,
                  "folder of the player's preferences (default: the user's data folder; `sim` "
@@ -41,6 +60,18 @@ int main(int argc, char** argv) {
   app.add_option("--skill", session.Skill, "the demo player's skill, 0 (clumsy) to 1 (sure)")
       ->check(CLI::Range(0.0f, 1.0f))
       ->capture_default_str();
+
+  bool forceWindow = false;
+  bool forceHeadless = false;
+  bool demo = false;
+  bool commentary = false;
+  CLI::Option* windowFlag =
+      app.add_flag("--window", forceWindow, "play in a window (fails without a display)");
+  app.add_flag("--headless", forceHeadless,
+               "play one tournament without a window, by the demo player, told as it happens")
+      ->excludes(windowFlag);
+  app.add_flag("--demo", demo, "in the window, the demo player plays instead of you");
+  app.add_flag("--commentary", commentary, "in the window, the tournament told on the console");
 
   CLI::App* recognize = app.add_subcommand(
       "recognize", "judge strokes (JSON Lines from FILE or - for standard input) as the game does");
@@ -59,6 +90,17 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   sim->add_flag("--json", simOptions.Json, "the summary as JSON");
   sim->add_flag("--commentary", simOptions.Commentary, "tell every tournament before the summary");
+
+  CLI::App* shots = app.add_subcommand(
+      "shots", "play a tournament offscreen at full speed and save PNGs of its moments");
+  GlyphGauntlet::ShotsOptions shotsOptions;
+  std::string shotsDir;
+  shots->add_option("--out", shotsDir, "folder the PNGs are written to")->required();
+  double every = 0.0;
+  shots->add_option("--every", every, "also one shot every SECONDS of game time")
+      ->check(CLI::PositiveNumber);
+  shots->add_option("--seed", session.Seed, "seed of every random draw of the session")
+      ->capture_default_str();
 
   try {
     app.parse(argc, argv);
@@ -90,8 +132,25 @@ int main(int argc, char** argv) {
     simOptions.Session = session;
     return GlyphGauntlet::RunSim(simOptions, std::cout, std::cerr);
   }
+  if (*shots) {
+    // A new player every run unless a data folder is given: the shots show a first tournament.
+    shotsOptions.Session = session;
+    shotsOptions.OutDir = shotsDir;
+    if (every > 0.0) shotsOptions.EverySeconds = every;
+    return GlyphGauntlet::RunShots(shotsOptions, std::cout, std::cerr);
+  }
   if (!session.DataDir) {
     session.DataDir = std::filesystem::path(Engine::Application::DefaultPersistentDataPath());
+  }
+  const bool windowed = forceWindow || (!forceHeadless && Frontend::HasDisplay());
+  if (windowed) {
+    GlyphGauntlet::WindowSessionOptions options;
+    options.Demo = demo;
+    if (commentary) {
+      session.Commentary = [](const std::string& i_Line) { std::cout << i_Line << std::endl; };
+    }
+    options.Session = session;
+    return GlyphGauntlet::RunWindow(options, std::cout, std::cerr);
   }
   return GlyphGauntlet::RunPlayHeadless(session, std::cout, std::cerr);
 }

@@ -1,14 +1,19 @@
 // Drawing one frame of a race on the software rasterizer at the phone's size: ten capsule runners
 // on a track of boxes with a canvas of images and captions over it. Reported as a share of half
-// a 60 Hz frame (8.3 ms), the part of the frame the renderer may take.
+// a 60 Hz frame (8.3 ms), the part of the frame the renderer may take. Once as a synthetic race of
+// primitives, once as the game's own race scene.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/SessionWorld.h"
+#include "app/StandInArt.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -22,7 +27,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Subscription.h"
 #include "frontend/FrontEnd.h"
+#include "frontend/TextureCache.h"
+#include "game/minigames/running/MiniGameRunning.h"
+#include "game/ui/countdown/TimerGo.h"
 
 namespace {
 
@@ -158,6 +167,72 @@ void BM_RenderRace(benchmark::State& state) {
 BENCHMARK(BM_RenderRace)
     ->Arg(0)
     ->Arg(4)
+    ->ArgName("msaa")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+
+// The game's own race of ten runners: the whole scene of a session (lobby, level, canvas with its
+// screens, the drawing zone) played by the demo player until a race has been on for a second;
+// then each iteration steps the game one frame (not timed) and draws it (timed).
+void BM_RenderGameRace(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Engine::Log::SetEnabled(false);
+  Frontend::FrontEnd frontEnd;
+  Frontend::WindowOptions options;
+  options.offscreen = true;
+  options.msaaSamples = static_cast<int>(state.range(0));
+  if (!frontEnd.Open(options)) {
+    state.SkipWithError(("no offscreen GL: " + frontEnd.lastError()).c_str());
+    return;
+  }
+  GlyphGauntlet::SessionOptions session;
+  session.AssetsRoot = GG_SOURCE_DIR "/assets";
+  bool raceOn = false;
+  const Engine::Subscription started =
+      ZR::Game::UI::TimerGo::FinishedListeners.Subscribe([&raceOn] { raceOn = true; });
+  constexpr float kFrame = 1.0f / 60.0f;
+  constexpr size_t kRunners = 10;
+  // The first race's field is drawn (six to ten runners): the first seed that draws ten.
+  std::unique_ptr<GlyphGauntlet::SessionWorld> game;
+  const ZR::Game::MiniGames::MiniGameRunning* race = nullptr;
+  for (uint64_t seed = 1; seed <= 64 && race == nullptr; ++seed) {
+    game.reset();
+    session.Seed = seed;
+    game = std::make_unique<GlyphGauntlet::SessionWorld>(session,
+                                                         GlyphGauntlet::SessionWorld::Play{});
+    raceOn = false;
+    for (int i = 0; i < 60 * 300 && !raceOn; ++i) game->world().Step(kFrame);
+    for (int i = 0; i < 60; ++i) game->world().Step(kFrame);
+    const auto* found = game->world().FindObjectOfType<ZR::Game::MiniGames::MiniGameRunning>();
+    if (raceOn && found != nullptr && found->Roads().size() == kRunners) race = found;
+  }
+  if (race == nullptr) {
+    state.SkipWithError("no seed gave a first race of ten runners");
+    return;
+  }
+  Engine::World& world = game->world();
+  GlyphGauntlet::StandInArt::RegisterAll(
+      frontEnd.textures(), ZR::Game::Data::GestureTemplatesAsset::Load(Engine::Assets::Main()));
+  state.counters["seed"] = static_cast<double>(session.Seed);
+  state.counters["runners"] = static_cast<double>(race->Roads().size());
+  frontEnd.Render(world);
+  frontEnd.Finish();
+  double seconds = 0.0;
+  for (auto _ : state) {
+    world.Step(kFrame);
+    const auto start = std::chrono::steady_clock::now();
+    frontEnd.Render(world);
+    frontEnd.Present();
+    frontEnd.Finish();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  const double perFrame = seconds / static_cast<double>(state.iterations());
+  state.counters["ms_per_frame"] = perFrame * 1e3;
+  state.counters["share_of_half_frame"] = perFrame / kHalfFrameSeconds;
+}
+BENCHMARK(BM_RenderGameRace)
+    ->Arg(0)
     ->ArgName("msaa")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -223,22 +224,33 @@ void FrontEnd::Run(Engine::World& world) {
   // overran its budget gets no wait, and its frame is drawn before the next step instead.
   bool stepped = false;
   bool drawn = false;
-  Engine::RealTimeLoop loop(world, {}, [&](double seconds) {
+  const auto drawThenWait = [&](double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     Render(world);
     Present();
     drawn = true;
     std::this_thread::sleep_until(deadline);
-  });
-  loop.Run([&] {
+  };
+  std::optional<Engine::RealTimeLoop> loop;
+  while (PumpEvents(world)) {
+    if (m_Paused) {
+      // The game stands still while the window is in the background; its last frame stays
+      // shown. The loop starts afresh on return, so the time away is not played as one frame.
+      loop.reset();
+      stepped = false;
+      Present();
+      std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / world.targetFrameRate()));
+      continue;
+    }
+    if (!loop) loop.emplace(world, Engine::RealTimeLoop::Clock{}, drawThenWait);
     if (stepped && !drawn) {
       Render(world);
       Present();
     }
     stepped = true;
     drawn = false;
-    return PumpEvents(world);
-  });
+    loop->Frame();
+  }
 }
 
 }  // namespace Frontend

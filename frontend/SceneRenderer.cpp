@@ -306,7 +306,10 @@ void SceneRenderer::Draw(const Engine::World& world, int width, int height,
       offset = material->mainTextureOffset();
     }
     glUniform4f(uUv, scale.x, scale.y, offset.x, offset.y);
-    glUniform1f(uLit, 1.0f);
+    // Shaders named "Unlit..." (skies, backdrops, signs) show their colour and texture as they
+    // are, whatever the light.
+    const bool unlit = material && material->shader().rfind("Unlit", 0) == 0;
+    glUniform1f(uLit, unlit ? 0.0f : 1.0f);
     glBindTexture(GL_TEXTURE_2D, textures.Get(texture));
     const GpuMesh& gpu = m_Meshes[static_cast<int>(renderer.primitive())];
     glBindVertexArray(gpu.vao);

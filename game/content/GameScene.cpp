@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UILineRenderer.h"
 #include "game/content/AutoPlayer.h"
+#include "game/content/SceneCamera.h"
 #include "game/core/CanvasFade.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameConfigDev.h"
@@ -142,6 +143,8 @@ GameScene::Handles GameScene::Build(Engine::World& i_World, const Options& i_Opt
   worldCamera.SetFieldOfView(55.0f);
   worldCamera.SetBackgroundColor({0.62f, 0.84f, 0.98f, 1.0f});
   handles.WorldCamera = &worldCamera;
+  // The lobby's viewpoint above is where it starts; from then on it frames the phase in play.
+  cameraObject.AddComponent<SceneCamera>();
   GameObject& sun = i_World.CreateGameObject("Sun");
   sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
   sun.AddComponent<Engine::Light>().SetIntensity(1.0f);

@@ -1,8 +1,12 @@
 // The real-time run of a world in the front end: every step is drawn, the run ends when the game
-// quits; and the display probe says no where only the offscreen driver is available.
+// quits, the game stands still while the window is in the background; and the display probe says
+// no where only the offscreen driver is available.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <chrono>
+#include <thread>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +35,13 @@ class QuitAfterFrames final : public Engine::Component {
 
 class FrontEndLoopTest : public FrontendTest::OffscreenFrontEnd {};
 
+void PushWindowEvent(Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  SDL_PushEvent(&e);
+}
+
 TEST_F(FrontEndLoopTest, RunStepsInRealTimeDrawsTheLastStepAndEndsOnQuit) {
   Engine::World world;
   world.SetTargetFrameRate(100);
@@ -50,6 +61,41 @@ TEST_F(FrontEndLoopTest, RunStepsInRealTimeDrawsTheLastStepAndEndsOnQuit) {
   ASSERT_FALSE(frame.empty());
   EXPECT_LT(FrontendTest::ColorDistance(frame.At(10, 10), Engine::Color::white()), 0.001f)
       << "the step that quit was drawn";
+}
+
+// Counts its updates and quits on the third.
+class QuitAfterThreeUpdates final : public Engine::Component {
+ public:
+  int updates = 0;
+
+ protected:
+  void Update() override {
+    if (++updates == 3) Engine::Application::Quit();
+  }
+};
+
+TEST_F(FrontEndLoopTest, TheGameStandsStillWhileTheWindowIsAwayAndResumesWithoutAJump) {
+  Engine::World world;
+  world.SetTargetFrameRate(100);
+  Engine::GameObject& go = world.CreateGameObject("Camera");
+  go.AddComponent<Engine::Camera>().SetMainCamera(true);
+  auto& probe = go.AddComponent<QuitAfterThreeUpdates>();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  int updatesWhileAway = -1;
+  // SDL's queue takes events from any thread: the window comes back 400 ms later, longer than
+  // the longest frame the game clocks accept (a third of a second).
+  std::thread back([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    updatesWhileAway = probe.updates;
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  });
+  frontEnd().Run(world);
+  back.join();
+  EXPECT_EQ(updatesWhileAway, 0) << "no step while the window was in the background";
+  EXPECT_EQ(probe.updates, 3);
+  EXPECT_FALSE(frontEnd().paused());
+  EXPECT_LT(Engine::Time::time(), 0.3f) << "the time away was played as a frame";
 }
 
 TEST(HasDisplayTest, TheOffscreenDriverIsNoDisplay) {

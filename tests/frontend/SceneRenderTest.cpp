@@ -1,9 +1,10 @@
 // The scene drawn offscreen at the phone's size: the window's size reaches the screen, solids in
 // their material colours where the camera sees them, a frame that follows the camera and the
-// objects, and screenshots that hold exactly the frame drawn.
+// objects, unlit materials as they are, and screenshots that hold exactly the frame drawn.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -64,6 +65,25 @@ TEST_F(SceneRenderTest, SolidsShowInTheirColoursOverTheBackground) {
   const Color g = AtScreen(frame, static_cast<int>(ground.x), static_cast<int>(ground.y));
   EXPECT_GT(g.g, g.r);
   EXPECT_GT(g.g, g.b);
+}
+
+TEST_F(SceneRenderTest, AnUnlitMaterialShowsItsColourAsItIsWhileAStandardOneIsLit) {
+  FrontendTest::TestScene scene = FrontendTest::BuildWorld(world);
+  const Color colour{0.4f, 0.3f, 0.8f, 1.0f};
+  auto& renderer = *scene.redBox->GetComponent<Engine::MeshRenderer>();
+  const Vector3 box = scene.camera->WorldToScreenPoint(scene.redBox->transform().position());
+  struct Case {
+    const char* shader;
+    bool exact;
+  };
+  for (const Case& c : {Case{"Unlit/Texture", true}, Case{"Standard", false}}) {
+    SCOPED_TRACE(c.shader);
+    auto material = std::make_shared<Engine::Material>("Box", c.shader);
+    material->SetColor(colour);
+    renderer.SetSharedMaterial(material);
+    const Color drawn = AtScreen(Frame(), static_cast<int>(box.x), static_cast<int>(box.y));
+    EXPECT_EQ(ColorDistance(drawn, colour) < 0.0005f, c.exact);
+  }
 }
 
 TEST_F(SceneRenderTest, TheFrameFollowsTheCameraAndTheObjects) {

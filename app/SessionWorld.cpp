@@ -1,0 +1,42 @@
+// The session's world and scene.
+#include "app/SessionWorld.h"
+
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/core/ConfigAssets.h"
+
+namespace GlyphGauntlet {
+
+SessionWorld::SessionWorld(const SessionOptions& i_Options, const Play& i_Play) {
+  Engine::Assets::Mount(i_Options.AssetsRoot);
+  const Engine::Assets& assets = Engine::Assets::Main();
+  ZR::Game::Data::ConfigAssets::LoadAll(assets);
+  const ZR::Game::Content::GameScene scene(assets);
+  if (i_Options.DataDir) {
+    std::filesystem::create_directories(*i_Options.DataDir);
+    Engine::Application::SetPersistentDataPath(i_Options.DataDir->string());
+    Engine::PlayerPrefs::Open(*i_Options.DataDir / "prefs.sqlite");
+  } else {
+    Engine::PlayerPrefs::Close();
+  }
+  Engine::Random::InitState(i_Options.Seed);
+  m_World = std::make_unique<Engine::World>();
+  m_World->SetTargetFrameRate(kFrameRate);
+  ZR::Game::Content::GameScene::Options options;
+  if (i_Play.Demo) options.AutoPlaySkill = i_Options.Skill;
+  options.Commentary = i_Options.Commentary;
+  if (!options.Commentary && i_Play.CountTournaments) {
+    options.Commentary = [](const std::string&) {};
+  }
+  options.IsReplayable = i_Play.IsReplayable;
+  m_Handles = scene.Build(*m_World, options);
+}
+
+SessionWorld::~SessionWorld() { m_World.reset(); }
+
+}  // namespace GlyphGauntlet

@@ -1,0 +1,185 @@
+// The screenshots of a whole tournament, as `glyph-gauntlet shots` writes them: every moment a
+// player sees is caught once its event came (the lobby, the search, the roulette, the countdown,
+// the race, a stroke, the result, the qualification and its falls, the end), each picture is a
+// drawn frame at the window's size that differs from the one before, the roulette's window and
+// the countdown's caption are on screen in theirs, and the periodic shots keep their interval.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/ShotsSession.h"
+#include "engine/math/Color.h"
+#include "frontend/Png.h"
+#include "frontend/RgbaImage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Frontend::RgbaImage;
+
+float Distance(Engine::Color a, Engine::Color b) {
+  const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
+  return std::sqrt(dr * dr + dg * dg + db * db);
+}
+
+// Pixels of the box (engine screen pixels, origin bottom left) within `tolerance` of the colour.
+int PixelsNear(const RgbaImage& image, Engine::Color colour, int x0, int y0, int x1, int y1,
+               float tolerance) {
+  int count = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (Distance(image.At(x, image.height - 1 - y), colour) <= tolerance) ++count;
+    }
+  }
+  return count;
+}
+
+int DistinctColours(const RgbaImage& image) {
+  std::set<int> seen;
+  for (int y = 0; y < image.height; y += 2) {
+    for (int x = 0; x < image.width; x += 2) {
+      const Engine::Color c = image.At(x, y);
+      seen.insert(static_cast<int>(c.r * 15.0f + 0.5f) * 256 +
+                  static_cast<int>(c.g * 15.0f + 0.5f) * 16 + static_cast<int>(c.b * 15.0f + 0.5f));
+    }
+  }
+  return static_cast<int>(seen.size());
+}
+
+double ShareDiffering(const RgbaImage& a, const RgbaImage& b) {
+  int differing = 0;
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      if (Distance(a.At(x, y), b.At(x, y)) > 0.05f) ++differing;
+    }
+  }
+  return static_cast<double>(differing) / (static_cast<double>(a.width) * a.height);
+}
+
+Engine::Color Hex(const std::string& text) {
+  const unsigned long v = std::stoul(text.substr(1, 6), nullptr, 16);
+  return {static_cast<float>((v >> 16) & 0xFF) / 255.0f,
+          static_cast<float>((v >> 8) & 0xFF) / 255.0f, static_cast<float>(v & 0xFF) / 255.0f,
+          1.0f};
+}
+
+class ShotsSessionTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    s_Options.Session.AssetsRoot = GG_SOURCE_DIR "/assets";
+    // A tournament with a round won, then lost: every kind of moment comes up.
+    s_Options.Session.Seed = 2;
+    s_Options.OutDir = fs::path(::testing::TempDir()) / "gg-shots";
+    s_Options.EverySeconds = 20.0;
+    fs::remove_all(s_Options.OutDir);
+    GlyphGauntlet::ShotsSession session(s_Options);
+    s_Result = session.Run();
+  }
+
+  // The first shot of the moment, loaded; empty when there is none.
+  static RgbaImage First(const std::string& moment) {
+    for (const auto& shot : s_Result.Shots) {
+      if (shot.Moment == moment) return Frontend::LoadPng(shot.File.string()).value_or(RgbaImage{});
+    }
+    return {};
+  }
+
+  static inline GlyphGauntlet::ShotsOptions s_Options;
+  static inline GlyphGauntlet::ShotsSession::Result s_Result;
+};
+
+TEST_F(ShotsSessionTest, EveryMomentOfTheTournamentIsADrawnFrameUnlikeTheOneBefore) {
+  ASSERT_EQ(s_Result.Error, "");
+  ASSERT_FALSE(s_Result.TimedOut);
+  std::set<std::string> moments;
+  for (const auto& shot : s_Result.Shots) moments.insert(shot.Moment);
+  for (const char* moment :
+       {"welcome", "search", "roulette", "countdown", "race", "stroke", "qualified", "falls"}) {
+    EXPECT_TRUE(moments.count(moment)) << "no shot of the " << moment;
+  }
+  EXPECT_TRUE(moments.count("winner") || moments.count("fail")) << "no shot of the end";
+  if (moments.count("result")) {
+    EXPECT_TRUE(moments.count("coins")) << "a round won pays coins";
+  }
+
+  RgbaImage previous;
+  for (size_t i = 0; i < s_Result.Shots.size(); ++i) {
+    const auto& shot = s_Result.Shots[i];
+    SCOPED_TRACE(shot.File.filename().string());
+    EXPECT_NE(shot.File.filename().string().find(shot.Moment), std::string::npos)
+        << "the file name says the moment";
+    const std::optional<RgbaImage> image = Frontend::LoadPng(shot.File.string());
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width, s_Options.Width);
+    ASSERT_EQ(image->height, s_Options.Height);
+    EXPECT_GT(DistinctColours(*image), 40) << "a drawn frame, not a flat one";
+    // Two moments of the same frame (a periodic shot as a stroke lands) share the picture.
+    if (i > 0 && s_Result.Shots[i - 1].GameSeconds != shot.GameSeconds) {
+      EXPECT_GT(ShareDiffering(previous, *image), 0.002)
+          << "same picture as " << s_Result.Shots[i - 1].File.filename().string();
+    }
+    previous = *image;
+  }
+}
+
+TEST_F(ShotsSessionTest, TheRouletteWindowAndTheCountdownCaptionAreOnScreen) {
+  ASSERT_EQ(s_Result.Error, "");
+  std::ifstream file(GG_SOURCE_DIR "/assets/ui/screens.json");
+  const nlohmann::json screens = nlohmann::json::parse(file);
+  const RgbaImage roulette = First("roulette");
+  const RgbaImage race = First("race");
+  ASSERT_FALSE(roulette.empty());
+  ASSERT_FALSE(race.empty());
+  // The window at the middle of the screen shows the mini-games' icons, in their colours.
+  const int cx = roulette.width / 2;
+  const int cy = roulette.height / 2;
+  int iconPixels = 0;
+  int iconPixelsInRace = 0;
+  for (const auto& icon : screens["Roulette"]["Icons"]) {
+    const Engine::Color colour = Hex(icon["Color"].get<std::string>());
+    iconPixels += PixelsNear(roulette, colour, cx - 320, cy - 140, cx + 320, cy + 140, 0.06f);
+    iconPixelsInRace += PixelsNear(race, colour, cx - 320, cy - 140, cx + 320, cy + 140, 0.06f);
+  }
+  EXPECT_GT(iconPixels, 240 * 240 / 2) << "at least half an icon in the roulette's window";
+  EXPECT_GT(iconPixels, 4 * iconPixelsInRace + 1000);
+
+  // The countdown's first step, white and large above the middle, where the race shows the far
+  // end of the player's (yellow) track and the sky: no white there but the caption's.
+  const int captionY = cy + 200;
+  const auto whiteInCaption = [&](const RgbaImage& image) {
+    return PixelsNear(image, Engine::Color::white(), cx - 60, captionY - 120, cx + 60,
+                      captionY + 120, 0.08f);
+  };
+  const RgbaImage countdown = First("countdown");
+  ASSERT_FALSE(countdown.empty());
+  const int caption = whiteInCaption(countdown);
+  EXPECT_GT(caption, 1000) << "the caption's strokes";
+  for (const auto& shot : s_Result.Shots) {
+    if (shot.Moment != "race") continue;
+    const std::optional<RgbaImage> racing = Frontend::LoadPng(shot.File.string());
+    ASSERT_TRUE(racing.has_value());
+    EXPECT_GT(caption, 4 * whiteInCaption(*racing))
+        << "as white without the caption: " << shot.File.filename().string();
+  }
+}
+
+TEST_F(ShotsSessionTest, PeriodicShotsComeEverySoManySecondsOfGameTime) {
+  ASSERT_EQ(s_Result.Error, "");
+  std::vector<double> times;
+  for (const auto& shot : s_Result.Shots) {
+    if (shot.Moment == "time") times.push_back(shot.GameSeconds);
+  }
+  ASSERT_GE(times.size(), 2u);
+  for (size_t i = 0; i < times.size(); ++i) {
+    EXPECT_NEAR(times[i], 20.0 * static_cast<double>(i + 1), 1.0 / 60.0 + 1e-6);
+  }
+}
+
+}  // namespace
