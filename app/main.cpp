@@ -93,14 +93,14 @@ int main(int argc, char** argv) {
 
   CLI::App* shots = app.add_subcommand(
       "shots", "play a tournament offscreen at full speed and save PNGs of its moments");
+  // The session's options (--seed, --skill, --data-dir ...) may follow the command.
+  shots->fallthrough();
   GlyphGauntlet::ShotsOptions shotsOptions;
   std::string shotsDir;
   shots->add_option("--out", shotsDir, "folder the PNGs are written to")->required();
   double every = 0.0;
   shots->add_option("--every", every, "also one shot every SECONDS of game time")
       ->check(CLI::PositiveNumber);
-  shots->add_option("--seed", session.Seed, "seed of every random draw of the session")
-      ->capture_default_str();
 
   try {
     app.parse(argc, argv);
