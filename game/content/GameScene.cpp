@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UILineRenderer.h"
 #include "game/content/AutoPlayer.h"
 #include "game/content/SceneCamera.h"
@@ -36,6 +37,7 @@
 #include "game/tournament/LevelSpawner.h"
 #include "game/tournament/LobbyManager.h"
 #include "game/tournament/MiniGamesManager.h"
+#include "game/tournament/lobby/LobbyBoardUI.h"
 #include "game/tournament/lobby/TexureBackground.h"
 #include "game/minigames/base/EffectsSpawner.h"
 #include "game/ui/DrawZone.h"
@@ -54,6 +56,8 @@ const Vector2 kReferenceResolution{720.0f, 1280.0f};
 // The drawing zone: the lower part of the screen, where a thumb draws.
 const Vector2 kDrawZoneSize{680.0f, 560.0f};
 constexpr float kDrawZoneBottom = 40.0f;
+// The lobby's board near the top of the lobby screens.
+const Vector2 kBoardSize{600.0f, 170.0f};
 
 Engine::RectTransform& stretch(GameObject& i_Object) {
   auto& rect = Engine::RectTransform::Ensure(i_Object);
@@ -263,6 +267,29 @@ void GameScene::buildUserInterface(Engine::World& i_World, GameObject& i_Canvas,
   if (screens.GameWin.Root) {
     io_Handles.GameWin = BuildGameWinPanel(screens.GameWin.Root->gameObject(), m_Results);
     showInScreen(io_Handles.GameWin.Root);
+  }
+  // The lobby's on-screen board: how many are in, remain, qualified.
+  if (screens.LobbyInfo.Root) {
+    GameObject& board = i_World.CreateGameObject("LobbyBoard", &screens.LobbyInfo.Root->gameObject());
+    auto& boardRect = Engine::RectTransform::Ensure(board);
+    boardRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    boardRect.SetSizeDelta(kBoardSize);
+    boardRect.SetAnchoredPosition({0.0f, -380.0f});
+    board.AddComponent<Engine::Image>().SetColor({0.1f, 0.14f, 0.3f, 0.85f});
+    Engine::Text* lines[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i) {
+      GameObject& line = i_World.CreateGameObject(i == 0 ? "Title" : "Description", &board);
+      auto& rect = Engine::RectTransform::Ensure(line);
+      rect.SetAnchors({0.0f, i == 0 ? 0.5f : 0.0f}, {1.0f, i == 0 ? 1.0f : 0.5f});
+      rect.SetSizeDelta({0.0f, 0.0f});
+      auto& text = line.AddComponent<Engine::Text>();
+      text.SetFontSize(i == 0 ? 52 : 40);
+      text.SetFontStyle(i == 0 ? Engine::FontStyle::Bold : Engine::FontStyle::Normal);
+      text.SetAlignment(Engine::TextAnchor::MiddleCenter);
+      text.SetRaycastTarget(false);
+      lines[i] = &text;
+    }
+    board.AddComponent<UI::LobbyBoardUI>().SetTexts(lines[0], lines[1]);
   }
   // Praise for right gestures floats over the game screen.
   RunningContent::CreateEffectsSpawner(hud, m_Praise);

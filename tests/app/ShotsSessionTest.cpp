@@ -147,7 +147,9 @@ TEST_F(ShotsSessionTest, TheRouletteWindowAndTheCountdownCaptionAreOnScreen) {
     iconPixels += PixelsNear(roulette, colour, cx - 320, cy - 140, cx + 320, cy + 140, 0.06f);
     iconPixelsInRace += PixelsNear(race, colour, cx - 320, cy - 140, cx + 320, cy + 140, 0.06f);
   }
-  EXPECT_GT(iconPixels, 240 * 240 / 2) << "at least half an icon in the roulette's window";
+  const auto& iconSize = screens["Roulette"]["IconSize"];
+  const double iconArea = iconSize[0].get<double>() * iconSize[1].get<double>();
+  EXPECT_GT(iconPixels, iconArea / 2) << "at least half an icon in the roulette's window";
   EXPECT_GT(iconPixels, 4 * iconPixelsInRace + 1000);
 
   // The countdown's first step, white and large above the middle, where the race shows the far
