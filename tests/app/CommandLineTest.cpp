@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/storage/PlayerPrefs.h"
 
 namespace {
@@ -37,7 +39,9 @@ GameRun Game(const std::string& args, bool withErrors = false) {
 }
 
 fs::path FreshDir(const std::string& name) {
-  const fs::path dir = fs::path(::testing::TempDir()) / ("gg-app-" + name);
+  // Each test process has folders of its own: the cases run side by side.
+  const fs::path dir =
+      fs::path(::testing::TempDir()) / ("gg-app-" + name + "-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;

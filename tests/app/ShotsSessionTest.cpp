@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/ShotsSession.h"
 #include "engine/math/Color.h"
 #include "frontend/Png.h"
@@ -76,7 +78,9 @@ class ShotsSessionTest : public ::testing::Test {
     s_Options.Session.AssetsRoot = GG_SOURCE_DIR "/assets";
     // A tournament with a round won, then lost: every kind of moment comes up.
     s_Options.Session.Seed = 2;
-    s_Options.OutDir = fs::path(::testing::TempDir()) / "gg-shots";
+    // A folder of this process's own: the cases run side by side, each with this set-up.
+    s_Options.OutDir =
+        fs::path(::testing::TempDir()) / ("gg-shots-" + std::to_string(getpid()));
     s_Options.EverySeconds = 20.0;
     fs::remove_all(s_Options.OutDir);
     GlyphGauntlet::ShotsSession session(s_Options);

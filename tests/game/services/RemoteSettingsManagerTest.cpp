@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 #include <vector>
+#include <unistd.h>
 
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
@@ -45,7 +46,7 @@ class RemoteSettingsManagerTest : public GameTests::GameTestFixture {
   }
   // A data folder holding remote_config.json with that text.
   void WriteLocalValues(const std::string& text) {
-    m_Folder = fs::path(::testing::TempDir()) / "gg-remote-values";
+    m_Folder = fs::path(::testing::TempDir()) / ("gg-remote-values-" + std::to_string(getpid()));
     fs::remove_all(m_Folder);
     fs::create_directories(m_Folder);
     std::ofstream(m_Folder / "remote_config.json") << text;
@@ -204,7 +205,7 @@ TEST_F(RemoteSettingsManagerTest, LocalValuesFileIsReadOnTheFirstFrameAndSettles
 }
 
 TEST_F(RemoteSettingsManagerTest, AFileTheAppNamesIsUsedAndABrokenOneLeavesTheTimeout) {
-  const fs::path file = fs::path(::testing::TempDir()) / "gg-remote-named.json";
+  const fs::path file = fs::path(::testing::TempDir()) / ("gg-remote-named-" + std::to_string(getpid()) + ".json");
   std::ofstream(file) << R"({"MaxContinueAmount": 2})";
   FirebaseRemoteConfigBase::SetLocalValuesPath(file);
   RemoteSettingsManager& named = Manager();
