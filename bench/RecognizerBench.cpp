@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "engine/assets/Assets.h"
 #include "game/gestures/GestureTemplatesAsset.h"
 #include "game/gestures/recognizer/Recognizer.h"
@@ -90,24 +91,6 @@ BENCHMARK(BM_Reference)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_GameCold)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_GameWarm)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Console output as usual, plus each benchmark's time per iteration kept for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration)
-        m_Times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double Time(const std::string& name) const {
-    auto it = m_Times.find(name);
-    return it == m_Times.end() ? 0.0 : it->second;
-  }
-
- private:
-  std::map<std::string, double> m_Times;
-};
 
 }  // namespace
 
@@ -116,7 +99,7 @@ int main(int argc, char** argv) {
   const Workload& w = Load();
   std::printf("catalogue: %zu templates; %zu strokes, one per shape\n", w.patterns.size(),
               w.strokes.size());
-  RatioReporter reporter;
+  Bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double reference = reporter.Time("BM_Reference/min_time:2.000");
   const double cold = reporter.Time("BM_GameCold/min_time:1.000");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -94,30 +95,12 @@ BENCHMARK(BM_TransformPositionDepth5);
 BENCHMARK(BM_ChainPositionDepth5RootMoved);
 BENCHMARK(BM_TransformPositionDepth5RootMoved);
 
-// Console output as usual, plus each benchmark's time per iteration kept for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration)
-        m_Times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double Time(const std::string& name) const {
-    auto it = m_Times.find(name);
-    return it == m_Times.end() ? 0.0 : it->second;
-  }
-
- private:
-  std::map<std::string, double> m_Times;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  Bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double chain = reporter.Time("BM_ChainPositionDepth5");
   const double cached = reporter.Time("BM_TransformPositionDepth5");

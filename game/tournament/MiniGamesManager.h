@@ -60,6 +60,8 @@ class MiniGamesManager final : public ZandrelSDKSlim::Singleton<MiniGamesManager
   void SetMagicDuel() { setUpRound(eMiniGameType::MagicDuel); }
   void SetClimbing() { setUpRound(eMiniGameType::Climbing); }
   void SetBalloonWar() { setUpRound(eMiniGameType::BalloonsWar); }
+  // The same for a mini-game given by its type.
+  void SetMiniGame(eMiniGameType i_Type) { setUpRound(i_Type); }
 
   const std::optional<Data::MiniGameCurrentData>& MiniGameCurrentData() const {
     return m_MiniGameCurrentData;

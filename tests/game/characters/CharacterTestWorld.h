@@ -40,25 +40,7 @@ class CharacterWorldTest : public GameTests::GameTestFixture {
   // The mini-game manager's current mini-game becomes that one (its round set up as a draw
   // would).
   static void PlayIn(ZR::Game::Data::GameConstants::eMiniGameType miniGame) {
-    using eMiniGameType = ZR::Game::Data::GameConstants::eMiniGameType;
-    auto& games = ZR::Game::Managers::MiniGamesManager::Instance();
-    switch (miniGame) {
-      case eMiniGameType::Running:
-        games.SetRunning();
-        break;
-      case eMiniGameType::PistolDuel:
-        games.SetPistolDuel();
-        break;
-      case eMiniGameType::MagicDuel:
-        games.SetMagicDuel();
-        break;
-      case eMiniGameType::Climbing:
-        games.SetClimbing();
-        break;
-      case eMiniGameType::BalloonsWar:
-        games.SetBalloonWar();
-        break;
-    }
+    ZR::Game::Managers::MiniGamesManager::Instance().SetMiniGame(miniGame);
   }
 
   // The game cycle walked from the welcome to the mini-game phase (no fade: at once).

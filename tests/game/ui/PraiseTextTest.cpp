@@ -65,23 +65,7 @@ TEST_F(PraiseTextTest, OnlyCorrectGesturesInTheRaceAndThePistolDuelArePraised) {
                                    {eMiniGameType::BalloonsWar, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(ZR::Game::Data::GameConstants::Name(c.game)));
-    switch (c.game) {
-      case eMiniGameType::Running:
-        games.SetRunning();
-        break;
-      case eMiniGameType::PistolDuel:
-        games.SetPistolDuel();
-        break;
-      case eMiniGameType::MagicDuel:
-        games.SetMagicDuel();
-        break;
-      case eMiniGameType::Climbing:
-        games.SetClimbing();
-        break;
-      case eMiniGameType::BalloonsWar:
-        games.SetBalloonWar();
-        break;
-    }
+    games.SetMiniGame(c.game);
     MiniGameBase::GestureResultListeners.Raise(false);
     EXPECT_EQ(ui.childCount(), baseline) << "an incorrect gesture creates nothing";
     MiniGameBase::GestureResultListeners.Raise(true);
