@@ -57,6 +57,8 @@ class Collider : public Component {
 
   // The volume in world space, from the transform as it is now.
   virtual ColliderShape WorldShape() const = 0;
+  // Moves whenever the volume changes.
+  uint32_t shapeVersion() const { return m_ShapeVersion; }
 
  protected:
   Collider() = default;

@@ -240,48 +240,76 @@ Rigidbody* PhysicsWorld::BodyOf(Joint& j) {
   return rb;
 }
 
+namespace {
+
+// What a body's shapes in its own frame depend on, as a flat list of words: the body's scale,
+// then per collider its shape version, the local poses between its object and the body's, and
+// how many there were. Each word goes to `f`, which returns false to stop early.
+template <class F>
+bool VisitShapeKey(const Rigidbody& rb, const GameObject& bodyObject,
+                   const std::vector<const Collider*>& colliders, F&& f) {
+  auto vector = [&](Vector3 v) {
+    return f(std::bit_cast<uint32_t>(v.x)) && f(std::bit_cast<uint32_t>(v.y)) &&
+           f(std::bit_cast<uint32_t>(v.z));
+  };
+  if (!vector(rb.transform().lossyScale())) return false;
+  for (const Collider* c : colliders) {
+    if (!f(c->shapeVersion())) return false;
+    uint32_t depth = 0;
+    for (const GameObject* go = &c->gameObject(); go != nullptr && go != &bodyObject;
+         go = go->parent()) {
+      const Transform& t = go->transform();
+      const Quaternion q = t.localRotation();
+      if (!vector(t.localPosition()) || !vector({q.x, q.y, q.z}) ||
+          !f(std::bit_cast<uint32_t>(q.w)) || !vector(t.localScale())) {
+        return false;
+      }
+      ++depth;
+    }
+    if (!f(depth)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void PhysicsWorld::RefreshBodyShapes(size_t b, Vector3 pivot, Quaternion rotation) {
   Rigidbody* rb = m_Bodies[b];
   const std::vector<int>& entries = m_BodyEntries[b];
-  // What the shapes in the body frame depend on: the body's scale, each collider's volume
-  // settings and the local poses between its object and the body's.
-  auto bits = [this](float f) { m_KeyScratch.push_back(std::bit_cast<uint32_t>(f)); };
-  auto vector = [&](Vector3 v) { bits(v.x), bits(v.y), bits(v.z); };
-  m_ColliderScratch.clear();
-  m_KeyScratch.clear();
-  vector(rb->transform().lossyScale());
-  const GameObject* bodyObject = &rb->gameObject();
-  for (int i : entries) {
-    const Collider* c = m_Entries[static_cast<size_t>(i)].collider;
-    m_ColliderScratch.push_back(c->GetHandle());
-    m_KeyScratch.push_back(c->m_ShapeVersion);
-    uint32_t depth = 0;
-    for (const GameObject* go = &c->gameObject(); go != nullptr && go != bodyObject;
-         go = go->parent()) {
-      const Transform& t = go->transform();
-      vector(t.localPosition());
-      const Quaternion q = t.localRotation();
-      bits(q.x), bits(q.y), bits(q.z), bits(q.w);
-      vector(t.localScale());
-      ++depth;
-    }
-    m_KeyScratch.push_back(depth);
+  m_ColliderList.clear();
+  for (int i : entries) m_ColliderList.push_back(m_Entries[static_cast<size_t>(i)].collider);
+  const GameObject& bodyObject = rb->gameObject();
+
+  // Compared where it is stored, word by word, and rebuilt only when something differs.
+  bool same = rb->m_MassCacheValid && rb->m_CachedColliders.size() == entries.size();
+  for (size_t k = 0; same && k < entries.size(); ++k) {
+    same = rb->m_CachedColliders[k] == m_ColliderList[k]->GetHandle();
   }
-  m_ShapesFresh[b] = false;
-  if (!rb->m_MassCacheValid || m_ColliderScratch != rb->m_CachedColliders ||
-      m_KeyScratch != rb->m_ShapeKey) {
-    m_ShapesFresh[b] = true;
+  if (same) {
+    size_t at = 0;
+    const std::vector<uint32_t>& key = rb->m_ShapeKey;
+    same = VisitShapeKey(*rb, bodyObject, m_ColliderList, [&](uint32_t word) {
+             return at < key.size() && key[at++] == word;
+           }) &&
+           at == key.size();
+  }
+  m_ShapesFresh[b] = !same;
+  if (!same) {
+    rb->m_ShapeKey.clear();
+    VisitShapeKey(*rb, bodyObject, m_ColliderList, [rb](uint32_t word) {
+      rb->m_ShapeKey.push_back(word);
+      return true;
+    });
+    rb->m_CachedColliders.clear();
     rb->m_CachedShapes.clear();
     m_ShapeScratch.clear();
-    for (int i : entries) {
-      const Collider* c = m_Entries[static_cast<size_t>(i)].collider;
+    for (const Collider* c : m_ColliderList) {
+      rb->m_CachedColliders.push_back(c->GetHandle());
       const ColliderShape relative = c->WorldShape().RelativeTo(pivot, rotation);
       rb->m_CachedShapes.push_back(relative);
       if (!c->isTrigger()) m_ShapeScratch.push_back(relative);
     }
     rb->m_CachedMass = rb->MassPropertiesOfShapes(m_ShapeScratch);
-    rb->m_CachedColliders = m_ColliderScratch;
-    rb->m_ShapeKey = m_KeyScratch;
     rb->m_MassCacheValid = true;
   }
   for (size_t k = 0; k < entries.size(); ++k) {
@@ -332,13 +360,21 @@ void PhysicsWorld::Gather(float dt) {
   m_Mass.resize(bodyCount);
   m_ShapesFresh.assign(bodyCount, false);
   m_Sleepers.clear();
+  // With no body that physics moves (awake or asleep) nothing collides, sleeps or wakes in this
+  // step: blockers are tracked again from the first step that has such a body, which is awake in
+  // it (a body that went to sleep in a step was awake when it began).
+  m_AnyPhysical = std::any_of(m_Bodies.begin(), m_Bodies.end(),
+                              [](const Rigidbody* rb) { return !rb->m_IsKinematic; });
   for (size_t b = 0; b < bodyCount; ++b) {
     RefreshBodyShapes(b, m_FramePivot[b], m_FrameRotation[b]);
     const Rigidbody* rb = m_Bodies[b];
+    // The wake checks below read the bounds of sleepers and of what blocks them.
+    const bool sleeper = !rb->m_IsKinematic && rb->m_Sleeping;
+    if (!m_AnyPhysical || (!sleeper && !(rb->m_IsKinematic && rb->m_DetectCollisions))) continue;
     for (int i : m_BodyEntries[b]) {
       ColliderEntry& e = m_Entries[static_cast<size_t>(i)];
       e.bounds = ColliderShape::Placed(e.shape, m_FramePivot[b], m_FrameRotation[b]).WorldBounds();
-      if (!rb->m_IsKinematic && rb->m_Sleeping) m_Sleepers.push_back(i);
+      if (sleeper) m_Sleepers.push_back(i);
     }
   }
 
@@ -349,8 +385,9 @@ void PhysicsWorld::Gather(float dt) {
     return m_FramePivot[i] != rb->m_WrittenPosition || m_FrameRotation[i] != rb->m_WrittenRotation;
   };
 
+  if (!m_AnyPhysical) m_StaticBounds.clear();
   // Scenery and kinematic bodies that moved, appeared or changed size wake what sleeps near them.
-  for (size_t i = 0; i < m_Entries.size(); ++i) {
+  for (size_t i = 0; m_AnyPhysical && i < m_Entries.size(); ++i) {
     ColliderEntry& e = m_Entries[i];
     if (!e.solid) continue;
     const Rigidbody* owner = e.body >= 0 ? m_Bodies[static_cast<size_t>(e.body)] : nullptr;
@@ -393,7 +430,7 @@ void PhysicsWorld::Gather(float dt) {
     if (rb->m_IsKinematic || !rb->m_Sleeping || !rb->m_HasWrittenPose) continue;
     if (movesThisStep(i)) rb->WakeUp();
   }
-  for (size_t pass = 0; pass <= m_Joints.size(); ++pass) {
+  for (size_t pass = 0; m_AnyPhysical && pass <= m_Joints.size(); ++pass) {
     bool woke = false;
     for (Joint* j : m_Joints) {
       Rigidbody* a = BodyOf(*j);
@@ -466,14 +503,16 @@ void PhysicsWorld::Gather(float dt) {
                  RigidbodyConstraints::FreezeRotationZ);
     const float inverseMass = 1.0f / rb->m_Mass;
     s.invMass = s.dynamic ? positionFree * inverseMass : Vector3::zero();
-    const auto inverseInertia = props.inertia.TryInverse();
-    s.invInertiaLocal = inverseInertia ? *inverseInertia : Matrix4x4::zero();
-    s.RefreshInertia();
+    s.invInertiaLocal = props.inverseInertia;
+    // Only a moving body's world inertia is ever read (the others give no response).
+    if (s.dynamic) s.RefreshInertia();
 
     if (kinematic) {
       const Vector3 endCom = m_KinematicEnd[i] + m_KinematicEndRotation[i] * s.comLocal;
       s.v = (endCom - s.x) / dt;
-      s.w = SolverBody::RotationBetween(rotation, m_KinematicEndRotation[i]) / dt;
+      s.w = m_KinematicMoves[i]
+                ? SolverBody::RotationBetween(rotation, m_KinematicEndRotation[i]) / dt
+                : Vector3::zero();
     } else if (s.dynamic) {
       s.v = rb->m_Velocity +
             Vector3::Scale(rb->m_Impulse * inverseMass + rb->m_VelocityChange, positionFree);
@@ -502,6 +541,10 @@ void PhysicsWorld::Gather(float dt) {
     ColliderEntry& e = m_Entries[i];
     if (e.body < 0) continue;
     const size_t b = static_cast<size_t>(e.body);
+    // Contacts read the bounds of moving bodies and of the kinematic ones that block them.
+    const Rigidbody* owner = m_Bodies[b];
+    if (!m_AnyPhysical) continue;
+    if (!m_Solver[b].dynamic && !(owner->m_IsKinematic && owner->m_DetectCollisions)) continue;
     // A moving body's shapes are taken from its transform as they always were: the remembered
     // ones differ from them by rounding, and a figure balanced on a knife-edge falls by that.
     if (m_Solver[b].dynamic && !m_ShapesFresh[b]) {
@@ -754,30 +797,35 @@ void PhysicsWorld::SolveContactVelocities(float h) {
 
 void PhysicsWorld::WriteBack(float dt) {
   (void)dt;
-  std::vector<size_t> order(m_Bodies.size());
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::vector<int> depth(m_Bodies.size());
-  for (size_t i = 0; i < m_Bodies.size(); ++i) depth[i] = Depth(m_Bodies[i]->transform());
-  // Parents first: writing a parent moves its children, whose own pose is written after.
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return depth[a] < depth[b]; });
-  for (size_t i : order) {
+  // Only bodies whose pose the step changed write it, parents first: writing a parent moves its
+  // children, whose own pose is written after.
+  m_WriteOrder.clear();
+  for (size_t i = 0; i < m_Bodies.size(); ++i) {
+    const bool writes = m_Bodies[i]->m_IsKinematic ? m_KinematicMoves[i] : m_Solver[i].dynamic;
+    if (writes) m_WriteOrder.push_back({Depth(m_Bodies[i]->transform()), i});
+  }
+  std::stable_sort(m_WriteOrder.begin(), m_WriteOrder.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [depth, i] : m_WriteOrder) {
     Rigidbody* rb = m_Bodies[i];
     const SolverBody& s = m_Solver[i];
     Transform& t = rb->transform();
     if (rb->m_IsKinematic) {
-      if (m_KinematicMoves[i]) {
-        t.SetPosition(m_KinematicEnd[i]);
-        t.SetRotation(m_KinematicEndRotation[i]);
-      }
-      rb->m_Velocity = s.v;
-      rb->m_AngularVelocity = s.w;
-    } else if (s.dynamic) {
+      t.SetPosition(m_KinematicEnd[i]);
+      t.SetRotation(m_KinematicEndRotation[i]);
+    } else {
       t.SetPosition(s.Pivot());
       t.SetRotation(s.q);
+    }
+  }
+  for (size_t i = 0; i < m_Bodies.size(); ++i) {
+    Rigidbody* rb = m_Bodies[i];
+    const SolverBody& s = m_Solver[i];
+    if (rb->m_IsKinematic || s.dynamic) {
       rb->m_Velocity = s.v;
       rb->m_AngularVelocity = s.w;
     }
+    const Transform& t = rb->transform();
     rb->m_WrittenPosition = t.position();
     rb->m_WrittenRotation = t.rotation();
     rb->m_HasWrittenPose = true;
@@ -797,8 +845,7 @@ void PhysicsWorld::UpdateSleep(float dt) {
     if (!s.dynamic) continue;
     // w . I w, with the tensor recovered from the solver's inverse.
     const Vector3 wl = Quaternion::Inverse(s.q) * s.w;
-    const auto tensor = s.invInertiaLocal.TryInverse();
-    const float rotational = tensor ? Vector3::Dot(wl, tensor->MultiplyVector(wl)) : 0.0f;
+    const float rotational = Vector3::Dot(wl, m_Mass[i].inertia.MultiplyVector(wl));
     const float energy = 0.5f * s.v.sqrMagnitude() + 0.5f * rotational / rb->m_Mass;
     calm[i] = rb->m_SleepThreshold > 0.0f && energy < rb->m_SleepThreshold;
   }
@@ -840,9 +887,14 @@ void PhysicsWorld::Simulate(float dt) {
   const int substeps = m_SolverIterations;
   const float h = dt / static_cast<float>(substeps);
   Gather(dt);
-  FindPairs(dt);
-
   const size_t n = m_Solver.size();
+  // With nothing moving by physics there is nothing to collide or to solve: the kinematic bodies
+  // land on their end poses in WriteBack exactly as the substeps would leave them.
+  const bool anyDynamic = std::any_of(m_Solver.begin(), m_Solver.end(),
+                                      [](const SolverBody& s) { return s.dynamic; });
+  const int substepsToRun = anyDynamic ? substeps : 0;
+  if (anyDynamic) FindPairs(dt);
+
   // A moving kinematic body's pose within the step matters only to what touches it or is
   // jointed to it; one without either (a Disabled puppet's part) just lands at its end pose.
   m_KinematicRead.assign(n, false);
@@ -853,7 +905,7 @@ void PhysicsWorld::Simulate(float dt) {
     m_KinematicRead[static_cast<size_t>(pj.a)] = true;
     if (pj.b >= 0) m_KinematicRead[static_cast<size_t>(pj.b)] = true;
   }
-  for (int step = 0; step < substeps; ++step) {
+  for (int step = 0; step < substepsToRun; ++step) {
     for (size_t i = 0; i < n; ++i) {
       SolverBody& s = m_Solver[i];
       s.vPrev = s.v;

@@ -33,6 +33,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/WorldSystem.h"
@@ -162,6 +163,7 @@ class PhysicsWorld final : public WorldSystem {
   uint64_t m_BodyLayout = 1;
 
   // Working state of the current step.
+  bool m_AnyPhysical = false;  // some body is not kinematic
   std::vector<SolverBody> m_Solver;
   std::vector<Vector3> m_Acceleration, m_AngularAcceleration;
   std::vector<float> m_Drag, m_AngularDrag, m_MaxAngular;
@@ -184,10 +186,10 @@ class PhysicsWorld final : public WorldSystem {
   };
   std::vector<PreparedJoint> m_Prepared;
   std::vector<Pair> m_Pairs;
+  std::vector<std::pair<int, size_t>> m_WriteOrder;  // (depth, body) of the bodies that write
   std::vector<Contact> m_Contacts;
   std::vector<ColliderShape> m_ShapeScratch;
-  std::vector<Handle> m_ColliderScratch;
-  std::vector<uint32_t> m_KeyScratch;
+  std::vector<const Collider*> m_ColliderList;
 };
 
 }  // namespace Engine

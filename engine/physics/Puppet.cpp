@@ -144,13 +144,15 @@ void Puppet::Drive(Muscle& m, float dt) {
 
   // A muscle pinned with the full weight has an infinitely stiff pin: it sits exactly on its
   // target, which is what a kinematic body moved there does, without a pin or a joint to solve.
+  // The same holds while blending towards another mode: a full pin weight stays full.
   const float pinWeight = Mathf::Lerp(m_PinWeight * m.props.pinWeight, 1.0f, m_Blend);
-  const bool heldOnTarget = m_Mode != Mode::Active ? m_Blend >= 1.0f
-                                                   : (pinWeight >= 1.0f && m.pin.Get() != nullptr);
+  const bool heldByMode = m_Mode != Mode::Active && m_Blend >= 1.0f;
+  const bool heldOnTarget = heldByMode || (pinWeight >= 1.0f && m.pin.Get() != nullptr);
   if (heldOnTarget) {
-    m.heldByPin = m_Mode == Mode::Active;
+    m.heldByPin = !heldByMode;
     body->SetIsKinematic(true);
-    body->SetDetectCollisions(m_Mode != Mode::Disabled);
+    // Collisions end only once a blend to Disabled is over.
+    body->SetDetectCollisions(!(heldByMode && m_Mode == Mode::Disabled));
     // A body already on a target that stands still is left alone: moving it nowhere would still
     // make the step treat it as a mover.
     if (body->position() != position || body->rotation() != rotation) {

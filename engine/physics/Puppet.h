@@ -15,7 +15,9 @@
 // Disabled: the same without collisions (no physics acts on or through them). Changing mode
 // blends over the given time: a blend value b runs from 0 (Active) to 1 (Kinematic/Disabled) at
 // 1 / blendTime per second, while the bodies stay dynamic with their pin and muscle weights
-// lifted towards 1 by b; they turn kinematic once b reaches 1 and dynamic as soon as it leaves 1.
+// lifted towards 1 by b; they turn kinematic once b reaches 1 and dynamic as soon as it leaves 1
+// — except the muscles whose pin weight is full, which stay on their targets as kinematic bodies
+// throughout (a blend between two modes that both hold them there moves nothing).
 #pragma once
 
 #include <vector>

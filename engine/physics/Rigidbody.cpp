@@ -107,6 +107,12 @@ Rigidbody::MassProperties Rigidbody::MassPropertiesFrom(
 
 Rigidbody::MassProperties Rigidbody::MassPropertiesOfShapes(
     const std::vector<ColliderShape>& shapes) const {
+  MassProperties props = TensorOfShapes(shapes);
+  props.inverseInertia = props.inertia.TryInverse().value_or(Matrix4x4::zero());
+  return props;
+}
+
+Rigidbody::MassProperties Rigidbody::TensorOfShapes(const std::vector<ColliderShape>& shapes) const {
   MassProperties props;
   props.inertia = Matrix4x4::identity();
   if (shapes.empty()) {

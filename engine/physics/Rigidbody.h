@@ -54,6 +54,9 @@ class Rigidbody final : public Component {
   struct MassProperties {
     Vector3 centerOfMass;
     Matrix4x4 inertia;
+    // The tensor's inverse (zero when it has none), derived once with the tensor: the solver
+    // reads it every step.
+    Matrix4x4 inverseInertia;
   };
 
   float mass() const { return m_Mass; }
@@ -154,6 +157,8 @@ class Rigidbody final : public Component {
 
   // Mass properties from the colliders' volumes expressed in the body's frame.
   MassProperties MassPropertiesOfShapes(const std::vector<ColliderShape>& relative) const;
+  // The centre and tensor alone.
+  MassProperties TensorOfShapes(const std::vector<ColliderShape>& relative) const;
 
   float m_Mass = 1.0f;
   float m_Drag = 0.0f;

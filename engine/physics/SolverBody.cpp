@@ -7,19 +7,28 @@
 namespace Engine {
 
 void SolverBody::RefreshInertia() {
-  // R * I^-1 * R^T, column by column of R^T (the world axes seen in the body frame).
-  const Quaternion inverse = Quaternion::Inverse(q);
-  const Vector3 axes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
-  Vector3 columns[3];
-  for (int j = 0; j < 3; ++j) columns[j] = q * invInertiaLocal.MultiplyVector(inverse * axes[j]);
+  // R * I^-1 * R^T with R the rotation matrix of the (unit) orientation; the world axes whose
+  // rotation is frozen have their rows and columns zeroed.
+  const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+  const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+  const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+  const float r[3][3] = {{1.0f - 2.0f * (yy + zz), 2.0f * (xy - wz), 2.0f * (xz + wy)},
+                         {2.0f * (xy + wz), 1.0f - 2.0f * (xx + zz), 2.0f * (yz - wx)},
+                         {2.0f * (xz - wy), 2.0f * (yz + wx), 1.0f - 2.0f * (xx + yy)}};
+  const Matrix4x4& local = invInertiaLocal;
+  float a[3][3];
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      a[i][j] = r[i][0] * local(0, j) + r[i][1] * local(1, j) + r[i][2] * local(2, j);
+    }
+  }
   const float free[3] = {rotationFree.x, rotationFree.y, rotationFree.z};
   for (int i = 0; i < 3; ++i) {
-    const float c[3] = {columns[0].x, columns[1].x, columns[2].x};
-    const float r[3] = {columns[0].y, columns[1].y, columns[2].y};
-    const float f[3] = {columns[0].z, columns[1].z, columns[2].z};
-    const float* row = i == 0 ? c : (i == 1 ? r : f);
-    invInertiaWorld[i] = {row[0] * free[i] * free[0], row[1] * free[i] * free[1],
-                          row[2] * free[i] * free[2]};
+    float row[3];
+    for (int j = 0; j < 3; ++j) {
+      row[j] = (a[i][0] * r[j][0] + a[i][1] * r[j][1] + a[i][2] * r[j][2]) * free[i] * free[j];
+    }
+    invInertiaWorld[i] = {row[0], row[1], row[2]};
   }
 }
 

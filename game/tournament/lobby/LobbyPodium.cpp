@@ -7,6 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/GameConfigDev.h"
 #include "game/core/PrefabLibrary.h"
@@ -128,6 +130,7 @@ void LobbyPodium::StartQuafiled() {
 
 void LobbyPodium::StartFall() {
   if (m_PodiumBox) m_PodiumBox->SetFall();
+  m_FallStartHeight = transform().position().y;
   const Engine::Vector3 down =
       transform().position() + Engine::Vector3{0.0f, m_FallData.Position, 0.0f};
   Engine::Tweening::Move(transform(), down, m_FallData.Time).SetEase(m_FallData.Ease);
@@ -136,6 +139,38 @@ void LobbyPodium::StartFall() {
     m_Skin->SetMuscleData(Data::GameConstants::eMusclePropType::PodiumFall);
     setTrigger(eParameter::LobbyFall);
   });
+  if (gameObject().activeInHierarchy()) StartCoroutine(switchOffWhenOutOfSight());
+}
+
+Engine::Routine LobbyPodium::switchOffWhenOutOfSight() {
+  co_await Engine::Seconds(m_FallData.Time);
+  co_await Engine::Until([this] { return isOutOfSight(); });
+  gameObject().SetActive(false);
+}
+
+bool LobbyPodium::isOutOfSight() const {
+  const Engine::Camera* camera = Engine::Camera::main();
+  if (camera == nullptr) return true;
+  // A camera above the lobby's floor does not see what has sunk well beneath the level the
+  // podium stood at; anything else is seen while it is in the view (a point stands for a part
+  // some way around it, hence the margin beyond each edge).
+  constexpr float k_HiddenDepth = 2.0f;
+  constexpr float k_Margin = 0.25f;
+  const bool fromAbove = camera->transform().position().y > m_FallStartHeight;
+  auto seen = [&](Engine::Vector3 i_Point) {
+    if (fromAbove && i_Point.y < m_FallStartHeight - k_HiddenDepth) return false;
+    const Engine::Vector3 v = camera->WorldToViewportPoint(i_Point);
+    return v.z > 0.0f && v.x > -k_Margin && v.x < 1.0f + k_Margin && v.y > -k_Margin &&
+           v.y < 1.0f + k_Margin;
+  };
+  if (seen(transform().position())) return false;
+  const Engine::Puppet* puppet = m_Skin ? m_Skin->Puppet() : nullptr;
+  if (puppet == nullptr) return true;
+  for (int i = 0; i < puppet->muscleCount(); ++i) {
+    const Engine::Rigidbody* body = puppet->GetMuscle(i).body.Get();
+    if (body != nullptr && seen(body->transform().position())) return false;
+  }
+  return true;
 }
 
 void LobbyPodium::StartWinner() {

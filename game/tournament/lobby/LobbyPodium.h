@@ -35,7 +35,9 @@ class LobbyPodium final : public Engine::Component {
   void StartDance();
   // Confetti, the qualified colour, and a dance.
   void StartQuafiled();
-  // The fall colour, the drop, and the body let go.
+  // The fall colour, the drop, and the body let go. Once the drop is over and neither the podium
+  // nor its body can be seen by the main camera any more, the podium switches itself off: a fallen
+  // podium never comes back, and a body falling for ever would be simulated for ever.
   void StartFall();
   void StartWinner();
 
@@ -57,6 +59,8 @@ class LobbyPodium final : public Engine::Component {
   void whenReady(std::function<void()> i_Action);
   Engine::Routine waitUntilReady(std::function<void()> i_Action);
   bool isReady() const;
+  Engine::Routine switchOffWhenOutOfSight();
+  bool isOutOfSight() const;
   void play(Data::GameConstants::eCharacterAnimatorParameters i_Index,
             const std::vector<int>& i_Indexes,
             Data::GameConstants::eCharacterAnimatorParameters i_Trigger);
@@ -68,6 +72,7 @@ class LobbyPodium final : public Engine::Component {
   Engine::Ref<Engine::Transform> m_PodiumRoot;
   Engine::Ref<PodiumBox> m_PodiumBox;
   FallData m_FallData;
+  float m_FallStartHeight = 0.0f;
   Engine::Ref<Engine::GameObject> m_QualifiedConfetti;
   bool m_WasInit = false;
   Engine::Ref<Characters::SkinBase> m_Skin;

@@ -192,6 +192,22 @@ TEST_F(PuppetFigure, SwitchingToKinematicBlendsTheBodiesOntoTheirTargets) {
   EXPECT_TRUE(Near(puppet->MappedPosition(2), targets[2]->position(), 1e-5f));
 }
 
+TEST_F(PuppetFigure, FullyPinnedBodiesStayKinematicOnTheirTargetsThroughABlendToDisabled) {
+  StepSeconds(world, 0.2f);
+  puppet->SetMode(Puppet::Mode::Disabled, 0.5f);
+  for (int i = 0; i < 30; ++i) {
+    rig->SetPosition(rig->position() + Vector3{0.01f, 0, 0});
+    world.Step(0.02f);
+    for (const Rigidbody* b : bodies) {
+      ASSERT_TRUE(b->isKinematic()) << b->name() << " at blend " << puppet->modeBlend();
+      // Until the blend is over they still collide, as they did while held in Active mode.
+      ASSERT_EQ(b->detectCollisions(), puppet->modeBlend() < 1.0f) << b->name();
+    }
+    ASSERT_LT(WorstPositionError(), 1e-4f) << "at blend " << puppet->modeBlend();
+  }
+  EXPECT_EQ(puppet->modeBlend(), 1.0f);
+}
+
 TEST_F(PuppetFigure, SwitchingToActiveBlendsTheTargetsHoldAway) {
   puppet->SetPinWeight(0.0f);
   puppet->SetMuscleWeight(0.0f);

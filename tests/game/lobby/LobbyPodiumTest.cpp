@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/render/Camera.h"
 #include "game/tournament/lobby/Lobby.h"
 #include "tests/game/lobby/LobbyTestScene.h"
 
@@ -51,7 +52,7 @@ class LobbyPodiumTest : public CharacterTests::CharacterWorldTest {
     EXPECT_NEAR(actual.a, expected.a, 1e-5f);
   }
   static Engine::Color BoxColor(LobbyPodium& p) {
-    auto* box = p.gameObject().GetComponentInChildren<LobbyTests::PodiumBox>();
+    auto* box = p.gameObject().GetComponentInChildren<LobbyTests::PodiumBox>(true);
     return box->gameObject().GetComponent<Engine::MeshRenderer>()->material()->color();
   }
 
@@ -130,6 +131,40 @@ TEST_F(LobbyPodiumTest, AFallingPodiumTurnsGreyDropsAndLetsTheBodyGo) {
   EXPECT_TRUE(AnimatorOf(winner).IsTriggerSet("LobbyDance"));
   RunFrames(3);
   ExpectColor(BoxColor(winner), data.Podium.QualifiedColor);
+}
+
+// Once the drop is over a fallen podium switches itself off unless the main camera can still see
+// it or its body: with no camera, from the lobby's camera above (everything has sunk beneath the
+// floor's level), and not from a camera level with the end of the drop looking straight at it.
+TEST_F(LobbyPodiumTest, AFallenPodiumSwitchesOffOnceNobodyCanSeeIt) {
+  struct Case {
+    const char* camera;
+    bool hasCamera;
+    Engine::Vector3 position;
+    Engine::Vector3 target;
+    bool offAfterTheDrop;
+  };
+  const float drop = data.Podium.FallData.Position;
+  for (const Case& c : {Case{"none", false, {}, {}, true},
+                        Case{"the lobby's, above", true, {0, 9, 11}, {0, 0, -4}, true},
+                        Case{"level with the drop", true, {0, drop, 12}, {0, drop, 0}, false}}) {
+    Engine::Camera* camera = nullptr;
+    if (c.hasCamera) {
+      camera = &world().CreateGameObject("Camera").AddComponent<Engine::Camera>();
+      camera->SetMainCamera(true);
+      camera->transform().SetPosition(c.position);
+      camera->transform().LookAt(c.target);
+    }
+    LobbyPodium& podium = Podium(Contestant("Snow"));
+    RunFrames(4);
+    podium.StartFall();
+    RunFrames(static_cast<int>(data.Podium.FallData.Time * 10.0f) - 1);
+    EXPECT_TRUE(podium.gameObject().activeSelf()) << c.camera << ": still dropping";
+    RunFrames(3);
+    EXPECT_EQ(podium.gameObject().activeSelf(), !c.offAfterTheDrop) << c.camera;
+    if (camera != nullptr) world().DestroyImmediate(&camera->gameObject());
+    world().DestroyImmediate(&podium.gameObject());
+  }
 }
 
 TEST_F(LobbyPodiumTest, TheLobbyPlacesPodiumsOnTheGridAndAnnouncesArrivalsAndFalls) {
