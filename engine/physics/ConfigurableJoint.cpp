@@ -72,6 +72,15 @@ void ConfigurableJoint::OnPrepare(const SolverBody& a, const SolverBody* b) {
   m_TargetLocal = LocalOnB(b, m_TargetPosition);
 }
 
+bool ConfigurableJoint::ActsOnBodies() const {
+  auto drives = [](const JointDrive& d) {
+    return d.positionSpring > 0.0f || d.positionDamper > 0.0f;
+  };
+  return m_LinearMotion == ConfigurableJointMotion::Locked ||
+         m_AngularMotion == ConfigurableJointMotion::Locked || drives(m_PositionDrive) ||
+         drives(m_SlerpDrive);
+}
+
 void ConfigurableJoint::SolvePositionsImpl(SolverBody& a, SolverBody* b, float h) {
   if (m_AngularMotion == ConfigurableJointMotion::Locked) {
     SolveRotationLock(a, b, restRelativeRotation(), h);

@@ -50,6 +50,8 @@ class ConfigurableJoint final : public Joint {
   void OnPrepare(const SolverBody& a, const SolverBody* b) override;
   void SolvePositionsImpl(SolverBody& a, SolverBody* b, float h) override;
   void SolveVelocitiesImpl(SolverBody& a, SolverBody* b, float h) override;
+  // Both motions free and both drives without spring or damper: a pin at zero weight.
+  bool ActsOnBodies() const override;
 
  private:
   // Any change of what the body is driven to wakes it.

@@ -67,6 +67,9 @@ class Joint : public Component {
     (void)a, (void)b, (void)h;
   }
 
+  // False while the joint constrains and drives nothing (the physics world then skips it).
+  virtual bool ActsOnBodies() const { return true; }
+
   // Shared pieces for subclasses.
   Vector3 AnchorA(const SolverBody& a) const;
   Vector3 AnchorB(const SolverBody* b) const;

@@ -330,6 +330,12 @@ void PhysicsWorld::WakeGatheredSleepersTouching(const Bounds& bounds) {
 void PhysicsWorld::Gather(float dt) {
   ++m_StepCount;
   const size_t bodyCount = m_Bodies.size();
+  // With no body that physics moves (awake or asleep) nothing collides, sleeps, wakes or is
+  // solved in this step: each body only lands on the pose it was moved to. Blockers are tracked
+  // again from the first step that has such a body, which is awake in it (a body that went to
+  // sleep in a step was awake when it began).
+  m_AnyPhysical = std::any_of(m_Bodies.begin(), m_Bodies.end(),
+                              [](const Rigidbody* rb) { return !rb->m_IsKinematic; });
   m_FramePivot.resize(bodyCount);
   m_FrameRotation.resize(bodyCount);
   for (size_t i = 0; i < bodyCount; ++i) {
@@ -351,7 +357,7 @@ void PhysicsWorld::Gather(float dt) {
     e.solid = !c->isTrigger();
     if (e.body >= 0) {
       m_BodyEntries[static_cast<size_t>(e.body)].push_back(static_cast<int>(m_Entries.size()));
-    } else {
+    } else if (m_AnyPhysical) {
       e.shape = c->WorldShape();
       e.bounds = e.shape.WorldBounds();
     }
@@ -360,14 +366,12 @@ void PhysicsWorld::Gather(float dt) {
   m_Mass.resize(bodyCount);
   m_ShapesFresh.assign(bodyCount, false);
   m_Sleepers.clear();
-  // With no body that physics moves (awake or asleep) nothing collides, sleeps or wakes in this
-  // step: blockers are tracked again from the first step that has such a body, which is awake in
-  // it (a body that went to sleep in a step was awake when it began).
-  m_AnyPhysical = std::any_of(m_Bodies.begin(), m_Bodies.end(),
-                              [](const Rigidbody* rb) { return !rb->m_IsKinematic; });
   for (size_t b = 0; b < bodyCount; ++b) {
-    RefreshBodyShapes(b, m_FramePivot[b], m_FrameRotation[b]);
     const Rigidbody* rb = m_Bodies[b];
+    // Among kinematic bodies alone only a move reads the centre of mass (for its velocity).
+    const bool moved = (rb->m_MovePosition && *rb->m_MovePosition != m_FramePivot[b]) ||
+                       (rb->m_MoveRotation && *rb->m_MoveRotation != m_FrameRotation[b]);
+    if (m_AnyPhysical || moved) RefreshBodyShapes(b, m_FramePivot[b], m_FrameRotation[b]);
     // The wake checks below read the bounds of sleepers and of what blocks them.
     const bool sleeper = !rb->m_IsKinematic && rb->m_Sleeping;
     if (!m_AnyPhysical || (!sleeper && !(rb->m_IsKinematic && rb->m_DetectCollisions))) continue;
@@ -476,24 +480,47 @@ void PhysicsWorld::Gather(float dt) {
     s.rigidbody = rb;
     s.comLocal = props.centerOfMass;
     const bool kinematic = rb->m_IsKinematic;
+    // What was applied to the body is used up by this step (a kinematic body ignores it).
+    const Vector3 force = rb->m_Force, acceleration = rb->m_Acceleration;
+    const Vector3 impulse = rb->m_Impulse, velocityChange = rb->m_VelocityChange;
+    const Vector3 torque = rb->m_Torque, angularAcceleration = rb->m_AngularAcceleration;
+    const Vector3 angularImpulse = rb->m_AngularImpulse;
+    const Vector3 angularVelocityChange = rb->m_AngularVelocityChange;
+    rb->m_Force = rb->m_Acceleration = rb->m_Impulse = rb->m_VelocityChange = Vector3::zero();
+    rb->m_Torque = rb->m_AngularAcceleration = rb->m_AngularImpulse = rb->m_AngularVelocityChange =
+        Vector3::zero();
     if (kinematic) {
+      // Moved along a straight line onto its end pose; nothing pushes it, so it needs neither
+      // masses nor drag.
       const Vector3 endPivot = rb->m_MovePosition.value_or(pivot);
       const Quaternion endRotation = rb->m_MoveRotation.value_or(rotation);
+      rb->m_MovePosition.reset();
+      rb->m_MoveRotation.reset();
       m_KinematicStart[i] = pivot;
       m_KinematicStartRotation[i] = rotation;
       m_KinematicEnd[i] = endPivot;
       m_KinematicEndRotation[i] = endRotation;
       m_KinematicMoves[i] = endPivot != pivot || endRotation != rotation;
-    } else {
-      if (rb->m_MovePosition) pivot = *rb->m_MovePosition;
-      if (rb->m_MoveRotation) rotation = *rb->m_MoveRotation;
+      s.q = rotation;
+      s.x = pivot + rotation * s.comLocal;
+      s.dynamic = false;
+      const Vector3 endCom = endPivot + endRotation * s.comLocal;
+      s.v = (endCom - s.x) / dt;
+      s.w = m_KinematicMoves[i] ? SolverBody::RotationBetween(rotation, endRotation) / dt
+                                : Vector3::zero();
+      continue;
     }
+    if (rb->m_MovePosition) pivot = *rb->m_MovePosition;
+    if (rb->m_MoveRotation) rotation = *rb->m_MoveRotation;
     rb->m_MovePosition.reset();
     rb->m_MoveRotation.reset();
     s.q = rotation;
     s.x = pivot + rotation * s.comLocal;
-    s.awake = !rb->m_Sleeping;
-    s.dynamic = !kinematic && !rb->m_Sleeping;
+    s.dynamic = !rb->m_Sleeping;
+    if (!s.dynamic) {
+      s.v = s.w = Vector3::zero();
+      continue;
+    }
     const RigidbodyConstraints k = rb->m_Constraints;
     const Vector3 positionFree =
         FreeAxes(k, RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
@@ -502,48 +529,31 @@ void PhysicsWorld::Gather(float dt) {
         FreeAxes(k, RigidbodyConstraints::FreezeRotationX, RigidbodyConstraints::FreezeRotationY,
                  RigidbodyConstraints::FreezeRotationZ);
     const float inverseMass = 1.0f / rb->m_Mass;
-    s.invMass = s.dynamic ? positionFree * inverseMass : Vector3::zero();
+    s.invMass = positionFree * inverseMass;
     s.invInertiaLocal = props.inverseInertia;
-    // Only a moving body's world inertia is ever read (the others give no response).
-    if (s.dynamic) s.RefreshInertia();
-
-    if (kinematic) {
-      const Vector3 endCom = m_KinematicEnd[i] + m_KinematicEndRotation[i] * s.comLocal;
-      s.v = (endCom - s.x) / dt;
-      s.w = m_KinematicMoves[i]
-                ? SolverBody::RotationBetween(rotation, m_KinematicEndRotation[i]) / dt
-                : Vector3::zero();
-    } else if (s.dynamic) {
-      s.v = rb->m_Velocity +
-            Vector3::Scale(rb->m_Impulse * inverseMass + rb->m_VelocityChange, positionFree);
-      s.w = rb->m_AngularVelocity + s.ApplyInvInertia(rb->m_AngularImpulse) +
-            Vector3::Scale(rb->m_AngularVelocityChange, s.rotationFree);
-      s.v = Vector3::Scale(s.v, positionFree);
-      s.w = Vector3::Scale(s.w, s.rotationFree);
-      const Vector3 gravity = rb->m_UseGravity ? m_Gravity : Vector3::zero();
-      m_Acceleration[i] =
-          Vector3::Scale(gravity + rb->m_Force * inverseMass + rb->m_Acceleration, positionFree);
-      m_AngularAcceleration[i] = s.ApplyInvInertia(rb->m_Torque) +
-                                 Vector3::Scale(rb->m_AngularAcceleration, s.rotationFree);
-    } else {
-      s.v = s.w = Vector3::zero();
-    }
-    rb->m_Force = rb->m_Acceleration = rb->m_Impulse = rb->m_VelocityChange = Vector3::zero();
-    rb->m_Torque = rb->m_AngularAcceleration = rb->m_AngularImpulse = rb->m_AngularVelocityChange =
-        Vector3::zero();
+    s.RefreshInertia();
+    s.v = rb->m_Velocity + Vector3::Scale(impulse * inverseMass + velocityChange, positionFree);
+    s.w = rb->m_AngularVelocity + s.ApplyInvInertia(angularImpulse) +
+          Vector3::Scale(angularVelocityChange, s.rotationFree);
+    s.v = Vector3::Scale(s.v, positionFree);
+    s.w = Vector3::Scale(s.w, s.rotationFree);
+    const Vector3 gravity = rb->m_UseGravity ? m_Gravity : Vector3::zero();
+    m_Acceleration[i] =
+        Vector3::Scale(gravity + force * inverseMass + acceleration, positionFree);
+    m_AngularAcceleration[i] =
+        s.ApplyInvInertia(torque) + Vector3::Scale(angularAcceleration, s.rotationFree);
     m_Drag[i] = rb->m_Drag;
     m_AngularDrag[i] = rb->m_AngularDrag;
     m_MaxAngular[i] = rb->m_MaxAngularVelocity;
   }
 
   // Shapes of moving colliders in their body's frame, and bounds covering the step.
-  for (size_t i = 0; i < m_Entries.size(); ++i) {
+  for (size_t i = 0; m_AnyPhysical && i < m_Entries.size(); ++i) {
     ColliderEntry& e = m_Entries[i];
     if (e.body < 0) continue;
     const size_t b = static_cast<size_t>(e.body);
     // Contacts read the bounds of moving bodies and of the kinematic ones that block them.
     const Rigidbody* owner = m_Bodies[b];
-    if (!m_AnyPhysical) continue;
     if (!m_Solver[b].dynamic && !(owner->m_IsKinematic && owner->m_DetectCollisions)) continue;
     // A moving body's shapes are taken from its transform as they always were: the remembered
     // ones differ from them by rounding, and a figure balanced on a knife-edge falls by that.
@@ -558,10 +568,15 @@ void PhysicsWorld::Gather(float dt) {
     }
   }
 
-  // Joints whose bodies are both simulated this step.
+  // Joints whose bodies are both simulated this step and that act on them.
   m_Prepared.clear();
-  for (Joint* j : m_Joints) {
+  for (size_t k = 0; m_AnyPhysical && k < m_Joints.size(); ++k) {
+    Joint* j = m_Joints[k];
     if (j->isBroken()) continue;
+    if (!j->ActsOnBodies()) {
+      j->m_CurrentForce = j->m_CurrentTorque = Vector3::zero();
+      continue;
+    }
     const int ia = IndexOf(BodyOf(*j));
     if (ia < 0) continue;
     int b = -1;
@@ -698,16 +713,29 @@ void PhysicsWorld::SolveContacts() {
         probe(b, d.shape.radius);
         // The distance to a convex volume is convex along the segment: ternary search finds the
         // deepest interior point (a capsule lying across an edge touches there).
+        // Golden sections keep one of the two inner points for the next round, so each round
+        // costs one distance; 21 rounds narrow the interval to 4e-5 of the segment.
         placed.Segment(a, b);
+        constexpr float kInverseGolden = 0.6180339887f;
+        auto distanceAt = [&](float at) {
+          return other.SignedDistance(Vector3::LerpUnclamped(a, b, at));
+        };
         float lo = 0.0f, hi = 1.0f;
-        for (int it = 0; it < 24; ++it) {
-          const float m1 = lo + (hi - lo) / 3.0f;
-          const float m2 = hi - (hi - lo) / 3.0f;
-          if (other.SignedDistance(Vector3::LerpUnclamped(a, b, m1)) <
-              other.SignedDistance(Vector3::LerpUnclamped(a, b, m2))) {
+        float m1 = hi - kInverseGolden * (hi - lo), m2 = lo + kInverseGolden * (hi - lo);
+        float d1 = distanceAt(m1), d2 = distanceAt(m2);
+        for (int it = 0; it < 20; ++it) {
+          if (d1 < d2) {
             hi = m2;
+            m2 = m1;
+            d2 = d1;
+            m1 = hi - kInverseGolden * (hi - lo);
+            d1 = distanceAt(m1);
           } else {
             lo = m1;
+            m1 = m2;
+            d1 = d2;
+            m2 = lo + kInverseGolden * (hi - lo);
+            d2 = distanceAt(m2);
           }
         }
         const float t = 0.5f * (lo + hi);
@@ -833,8 +861,10 @@ void PhysicsWorld::WriteBack(float dt) {
 }
 
 void PhysicsWorld::UpdateSleep(float dt) {
+  if (!m_AnyPhysical) return;
   const size_t n = m_Bodies.size();
-  std::vector<bool> calm(n, true);
+  std::vector<bool>& calm = m_Calm;
+  calm.assign(n, true);
   for (size_t i = 0; i < n; ++i) {
     const SolverBody& s = m_Solver[i];
     Rigidbody* rb = m_Bodies[i];
@@ -850,7 +880,8 @@ void PhysicsWorld::UpdateSleep(float dt) {
     calm[i] = rb->m_SleepThreshold > 0.0f && energy < rb->m_SleepThreshold;
   }
   // Islands of jointed bodies sleep and wake together.
-  std::vector<int> parent(n);
+  std::vector<int>& parent = m_IslandParent;
+  parent.resize(n);
   std::iota(parent.begin(), parent.end(), 0);
   for (const PreparedJoint& pj : m_Prepared) {
     if (pj.b < 0) continue;
@@ -865,8 +896,10 @@ void PhysicsWorld::UpdateSleep(float dt) {
     }
     parent[static_cast<size_t>(Root(parent, pj.a))] = Root(parent, pj.b);
   }
-  std::vector<bool> islandCalm(n, true);
-  std::vector<float> islandTime(n, Mathf::Infinity);
+  std::vector<bool>& islandCalm = m_IslandCalm;
+  islandCalm.assign(n, true);
+  std::vector<float>& islandTime = m_IslandTime;
+  islandTime.assign(n, Mathf::Infinity);
   for (size_t i = 0; i < n; ++i) {
     if (!m_Solver[i].dynamic) continue;
     const size_t root = static_cast<size_t>(Root(parent, static_cast<int>(i)));

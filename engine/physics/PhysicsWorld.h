@@ -187,6 +187,9 @@ class PhysicsWorld final : public WorldSystem {
   std::vector<PreparedJoint> m_Prepared;
   std::vector<Pair> m_Pairs;
   std::vector<std::pair<int, size_t>> m_WriteOrder;  // (depth, body) of the bodies that write
+  std::vector<bool> m_Calm, m_IslandCalm;  // UpdateSleep's scratch
+  std::vector<int> m_IslandParent;
+  std::vector<float> m_IslandTime;
   std::vector<Contact> m_Contacts;
   std::vector<ColliderShape> m_ShapeScratch;
   std::vector<const Collider*> m_ColliderList;

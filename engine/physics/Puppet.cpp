@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SolverBody.h"
@@ -133,11 +134,14 @@ void Puppet::Drive(Muscle& m, float dt) {
     m.massKnown = true;
   }
   const Vector3 targetCom = position + rotation * m.centerOfMass;
-  Vector3 targetVelocity, targetSpin;
-  if (m_HasLastTarget[index]) {
-    targetVelocity = (targetCom - m_LastTargetPosition[index]) / dt;
-    targetSpin = SolverBody::RotationBetween(m_LastTargetRotation[index], rotation) / dt;
-  }
+  // The target's motion since the last step, worked out only where a pin or a release needs it.
+  const bool hadLast = m_HasLastTarget[index];
+  const Vector3 lastCom = m_LastTargetPosition[index];
+  const Quaternion lastRotation = m_LastTargetRotation[index];
+  auto targetVelocity = [&] { return hadLast ? (targetCom - lastCom) / dt : Vector3::zero(); };
+  auto targetSpin = [&] {
+    return hadLast ? SolverBody::RotationBetween(lastRotation, rotation) / dt : Vector3::zero();
+  };
   m_LastTargetPosition[index] = targetCom;
   m_LastTargetRotation[index] = rotation;
   m_HasLastTarget[index] = true;
@@ -148,11 +152,24 @@ void Puppet::Drive(Muscle& m, float dt) {
   const float pinWeight = Mathf::Lerp(m_PinWeight * m.props.pinWeight, 1.0f, m_Blend);
   const bool heldByMode = m_Mode != Mode::Active && m_Blend >= 1.0f;
   const bool heldOnTarget = heldByMode || (pinWeight >= 1.0f && m.pin.Get() != nullptr);
+  if (heldByMode && m_Mode == Mode::Disabled) {
+    m.heldByPin = false;
+    SetSimulated(m, false);
+    Transform& t = body->transform();
+    if (t.position() != position) t.SetPosition(position);
+    if (t.rotation() != rotation) t.SetRotation(rotation);
+    return;
+  }
+  if (m.switchedOff) {
+    SetSimulated(m, true);
+    body->SetVelocity(targetVelocity());
+    body->SetAngularVelocity(targetSpin());
+  }
   if (heldOnTarget) {
     m.heldByPin = !heldByMode;
     body->SetIsKinematic(true);
-    // Collisions end only once a blend to Disabled is over.
-    body->SetDetectCollisions(!(heldByMode && m_Mode == Mode::Disabled));
+    // Held bodies collide; a fully Disabled puppet's bodies are switched off instead (above).
+    body->SetDetectCollisions(true);
     // A body already on a target that stands still is left alone: moving it nowhere would still
     // make the step treat it as a mover.
     if (body->position() != position || body->rotation() != rotation) {
@@ -166,8 +183,8 @@ void Puppet::Drive(Muscle& m, float dt) {
   if (m.heldByPin) {
     // Let go moving as its target moved.
     m.heldByPin = false;
-    body->SetVelocity(targetVelocity);
-    body->SetAngularVelocity(targetSpin);
+    body->SetVelocity(targetVelocity());
+    body->SetAngularVelocity(targetSpin());
   }
 
   if (ConfigurableJoint* pin = m.pin.Get()) {
@@ -179,9 +196,9 @@ void Puppet::Drive(Muscle& m, float dt) {
     pin->SetPositionDrive({linear, Damping(m_PinDamper, linear, mass), Mathf::Infinity});
     pin->SetSlerpDrive({angular, Damping(m_PinDamper, angular, m.inertia), Mathf::Infinity});
     pin->SetTargetPosition(targetCom);
-    pin->SetTargetVelocity(targetVelocity);
+    pin->SetTargetVelocity(targetVelocity());
     pin->SetTargetRotation(rotation);
-    pin->SetTargetAngularVelocity(targetSpin);
+    pin->SetTargetAngularVelocity(targetSpin());
   }
   if (ConfigurableJoint* joint = m.joint.Get(); joint != nullptr && m.parent >= 0) {
     const Muscle& parent = m_Muscles[static_cast<size_t>(m.parent)];
@@ -206,9 +223,32 @@ void Puppet::SetPinsEnabled(bool enabled) {
   }
 }
 
+void Puppet::SetSimulated(Muscle& m, bool simulated) {
+  if (m.switchedOff == !simulated) return;
+  Rigidbody* body = m.body.Get();
+  if (body == nullptr || body->gameObject().IsDestroying()) return;
+  if (!simulated) {
+    m.colliders.clear();
+    for (Collider* c : body->gameObject().GetComponents<Collider>()) {
+      if (c->enabled()) m.colliders.emplace_back(c);
+    }
+  }
+  m.switchedOff = !simulated;
+  body->SetDetectCollisions(simulated);
+  body->SetEnabled(simulated);
+  for (const Ref<Collider>& c : m.colliders) {
+    if (Collider* collider = c.Get()) collider->SetEnabled(simulated);
+  }
+  // The joint to the parent muscle and the pin go with the body (the puppet re-enables or drops
+  // its pins itself when it is disabled).
+  if (ConfigurableJoint* joint = m.joint.Get()) joint->SetEnabled(simulated);
+  if (ConfigurableJoint* pin = m.pin.Get()) pin->SetEnabled(simulated);
+}
+
 void Puppet::OnEnable() { SetPinsEnabled(true); }
 
 void Puppet::OnDisable() {
+  for (Muscle& m : m_Muscles) SetSimulated(m, true);
   ReleaseHeldByPin();
   SetPinsEnabled(false);
 }
@@ -225,6 +265,7 @@ void Puppet::ReleaseHeldByPin() {
 }
 
 void Puppet::OnDestroy() {
+  for (Muscle& m : m_Muscles) SetSimulated(m, true);
   ReleaseHeldByPin();
   for (Muscle& m : m_Muscles) {
     if (ConfigurableJoint* pin = m.pin.Get()) world().Destroy(pin);

@@ -12,7 +12,11 @@
 //            muscleWeight * muscle muscleWeight (N m/rad), damper muscleDamper * muscle
 //            muscleDamper * that weight (N m s/rad).
 // Modes: Active as above; Kinematic: the bodies are kinematic and moved onto their targets;
-// Disabled: the same without collisions (no physics acts on or through them). Changing mode
+// Disabled: the same without collisions (no physics acts on or through them) — once the blend
+// into it is over the muscles' bodies, colliders and joints are switched off and the bodies are
+// placed on their targets by their transforms, so the physics world does not carry them at all;
+// they are switched on again, moving as their targets move, as soon as the puppet leaves
+// Disabled (or is itself disabled or destroyed). Changing mode
 // blends over the given time: a blend value b runs from 0 (Active) to 1 (Kinematic/Disabled) at
 // 1 / blendTime per second, while the bodies stay dynamic with their pin and muscle weights
 // lifted towards 1 by b; they turn kinematic once b reaches 1 and dynamic as soon as it leaves 1
@@ -29,6 +33,7 @@
 
 namespace Engine {
 
+class Collider;
 class ConfigurableJoint;
 class Rigidbody;
 class Transform;
@@ -63,6 +68,9 @@ class Puppet final : public Component {
     // it (colliders added to a body later do not move its pin point).
     // Held on its target as a kinematic body by a full pin weight (in Active mode).
     bool heldByPin = false;
+    // Switched off with its colliders while the puppet is fully Disabled.
+    bool switchedOff = false;
+    std::vector<Ref<Collider>> colliders;
     bool massKnown = false;
     Vector3 centerOfMass;
     float inertia = 0.0f;
@@ -119,6 +127,8 @@ class Puppet final : public Component {
   void SetPinsEnabled(bool enabled);
   // Muscles held on their targets by a full pin weight become free bodies again.
   void ReleaseHeldByPin();
+  // Takes a muscle's body and colliders out of the physics world, or brings them back.
+  void SetSimulated(Muscle& m, bool simulated);
   void TargetPose(const Muscle& m, Vector3& position, Quaternion& rotation) const;
   void Drive(Muscle& m, float dt);
 

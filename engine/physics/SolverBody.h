@@ -35,7 +35,6 @@ struct SolverBody {
   // per substep: the corrections within a substep turn the body too little to matter.
   Vector3 invInertiaWorld[3];
   bool dynamic = false;
-  bool awake = true;
 
   Vector3 Pivot() const { return x - q * comLocal; }
   // World point of a body-local offset from the centre of mass.

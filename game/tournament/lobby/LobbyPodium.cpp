@@ -151,10 +151,10 @@ Engine::Routine LobbyPodium::switchOffWhenOutOfSight() {
 bool LobbyPodium::isOutOfSight() const {
   const Engine::Camera* camera = Engine::Camera::main();
   if (camera == nullptr) return true;
-  // A camera above the lobby's floor does not see what has sunk well beneath the level the
-  // podium stood at; anything else is seen while it is in the view (a point stands for a part
-  // some way around it, hence the margin beyond each edge).
-  constexpr float k_HiddenDepth = 2.0f;
+  // A camera above the lobby's floor does not see what has sunk beneath the level the podium
+  // stood at (by more than a part's size); anything else is seen while it is in the view (a point
+  // stands for a part some way around it, hence the margin beyond each edge).
+  constexpr float k_HiddenDepth = 0.5f;
   constexpr float k_Margin = 0.25f;
   const bool fromAbove = camera->transform().position().y > m_FallStartHeight;
   auto seen = [&](Engine::Vector3 i_Point) {

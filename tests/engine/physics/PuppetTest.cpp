@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Puppet.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 
@@ -206,6 +207,28 @@ TEST_F(PuppetFigure, FullyPinnedBodiesStayKinematicOnTheirTargetsThroughABlendTo
     ASSERT_LT(WorstPositionError(), 1e-4f) << "at blend " << puppet->modeBlend();
   }
   EXPECT_EQ(puppet->modeBlend(), 1.0f);
+}
+
+TEST_F(PuppetFigure, AFullyDisabledPuppetLeavesThePhysicsWorldAndComesBackMovingWithItsTargets) {
+  const size_t withPuppet = world.System<Engine::PhysicsWorld>().bodyCount();
+  puppet->SetMode(Puppet::Mode::Disabled, 0.0f);
+  world.Step(0.02f);
+  EXPECT_EQ(world.System<Engine::PhysicsWorld>().bodyCount(), withPuppet - bodies.size());
+  // Still on its targets while the animation walks it on.
+  for (int i = 0; i < 10; ++i) {
+    rig->SetPosition(rig->position() + Vector3{0.02f, 0, 0});
+    world.Step(0.02f);
+  }
+  EXPECT_LT(WorstPositionError(), 1e-5f);
+  // Let go as a limp figure: back in the world, moving on as the walk did (1 m/s sideways).
+  puppet->SetPinWeight(0.0f);
+  puppet->SetMuscleWeight(0.0f);
+  puppet->SetMode(Puppet::Mode::Active, 0.0f);
+  rig->SetPosition(rig->position() + Vector3{0.02f, 0, 0});
+  world.Step(0.02f);
+  EXPECT_EQ(world.System<Engine::PhysicsWorld>().bodyCount(), withPuppet);
+  EXPECT_FALSE(bodies[0]->isKinematic());
+  EXPECT_NEAR(bodies[0]->velocity().x, 1.0f, 0.05f);
 }
 
 TEST_F(PuppetFigure, SwitchingToActiveBlendsTheTargetsHoldAway) {
