@@ -691,6 +691,9 @@ void PhysicsWorld::SolveContacts() {
     // found no depth left the pose alone, so the placed shape is placed again only after one
     // that corrected.
     ColliderShape placed = ShapeNow(d);
+    // The pair was found for the whole step; in this substep the two may be apart, and then no
+    // probe can find a depth (every probe lies within its volume's bounds).
+    if (!Grown(placed.WorldBounds(), 1e-4f).Intersects(other.WorldBounds())) continue;
     bool moved = false;
     auto probe = [&](Vector3 point, float radius) {
       Vector3 n;

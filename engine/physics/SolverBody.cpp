@@ -86,11 +86,20 @@ Quaternion SolverBody::Rotated(Quaternion rotation, Vector3 rotationVector) {
 }
 
 Vector3 SolverBody::RotationBetween(Quaternion from, Quaternion to) {
-  Quaternion d = to * Quaternion::Inverse(from);
+  // The orientations are unit quaternions: the conjugate is the inverse.
+  Quaternion d = to * Quaternion{-from.x, -from.y, -from.z, from.w};
   if (d.w < 0.0f) d = {-d.x, -d.y, -d.z, -d.w};
   const Vector3 axis{d.x, d.y, d.z};
-  const float s = axis.magnitude();
-  if (s < 1e-12f) return Vector3::zero();
+  const float s2 = axis.sqrMagnitude();
+  if (s2 < 1e-24f) return Vector3::zero();
+  // angle = 2 atan(s / w); for small ratios the series to r^5 is exact to float precision.
+  const float s = std::sqrt(s2);
+  if (d.w > 0.0f && s < 0.05f * d.w) {
+    const float r = s / d.w;
+    const float r2 = r * r;
+    const float angleOverS = 2.0f * (1.0f - r2 * (1.0f / 3.0f) + r2 * r2 * 0.2f) / d.w;
+    return axis * angleOverS;
+  }
   const float angle = 2.0f * std::atan2(s, d.w);
   return axis * (angle / s);
 }
