@@ -159,6 +159,7 @@ Engine::Prefab RunningContent::PraiseText(const PraiseTextData& i_Data) {
     rect.SetAnchoredPosition(PraisePlace(root, i_Data));
     auto& text = root.AddComponent<Engine::Text>();
     text.SetFontSize(i_Data.FontSize);
+    if (i_Data.Bold) text.SetFontStyle(Engine::FontStyle::Bold);
     text.SetAlignment(Engine::TextAnchor::MiddleCenter);
     text.SetRaycastTarget(false);
     if (i_Data.TextEffect) UI::ScreensContent::AddTextEffect(root, *i_Data.TextEffect);

@@ -73,6 +73,7 @@ struct PraiseTextData : UI::RewardEffectV4::SettingsData {
   Engine::Vector2 Position{0.0f, 0.0f};
   Engine::Vector2 Size{600.0f, 160.0f};
   int FontSize = 96;
+  bool Bold = false;
   // How far apart the places are (upward), and how many there are; with every place taken the
   // lowest is used again.
   float Spacing = 150.0f;
@@ -90,6 +91,7 @@ struct PraiseTextData : UI::RewardEffectV4::SettingsData {
         .Check([](const Engine::Vector2& v) { return v.x > 0.0f && v.y > 0.0f; },
                "the text needs a positive width and height");
     r.Field("FontSize", &PraiseTextData::FontSize).Min(1);
+    r.Field("Bold", &PraiseTextData::Bold);
     r.Field("Spacing", &PraiseTextData::Spacing).Min(0.0f);
     r.Field("Places", &PraiseTextData::Places).Min(1);
     r.Field("TextEffect", &PraiseTextData::TextEffect);

@@ -262,12 +262,14 @@ TEST_F(PraiseLookTest, ThePraiseTextTakesItsLayoutAndOutlineFromTheValues) {
   ASSERT_TRUE(data.TextEffect.has_value()) << "the shipped praise is outlined";
   data.Size = {500.0f, 120.0f};
   data.FontSize = 70;
+  data.Bold = true;
   GameObject& ui = world().CreateGameObject("UI");
   GameObject& praise = world().Instantiate(RunningContent::PraiseText(data), &ui);
   EXPECT_EQ(praise.GetComponent<Engine::RectTransform>()->sizeDelta(),
             Engine::Vector2(500.0f, 120.0f));
   ASSERT_NE(praise.GetComponent<Engine::Text>(), nullptr);
   EXPECT_EQ(praise.GetComponent<Engine::Text>()->fontSize(), 70);
+  EXPECT_EQ(praise.GetComponent<Engine::Text>()->fontStyle(), Engine::FontStyle::Bold);
   const auto* outline = praise.GetComponent<Engine::Shadow>();
   ASSERT_NE(outline, nullptr);
   EXPECT_EQ(outline->effectColor(), data.TextEffect->Color);
@@ -279,6 +281,7 @@ TEST_F(PraiseLookTest, ThePraiseTextTakesItsLayoutAndOutlineFromTheValues) {
                           &ui);
   EXPECT_EQ(plain.GetComponent<Engine::RectTransform>()->sizeDelta(), PraiseTextData().Size);
   EXPECT_EQ(plain.GetComponent<Engine::Shadow>(), nullptr);
+  EXPECT_EQ(plain.GetComponent<Engine::Text>()->fontStyle(), Engine::FontStyle::Normal);
 }
 
 TEST_F(LookContentTest, StoneSignsAreUnlitAndSizedAndTiltedByTheValues) {
