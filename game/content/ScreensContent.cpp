@@ -69,7 +69,8 @@ void BuildElement(Engine::GameObject& i_Root, const ScreenElementData& i_Data) {
     Engine::GameObject& holder =
         i_Data.Background ? world.CreateGameObject("Caption", &object) : object;
     if (i_Data.Background) Stretch(holder);
-    Caption(holder, i_Data.Text, i_Data.FontSize, i_Data.TextColor);
+    Engine::Text& caption = Caption(holder, i_Data.Text, i_Data.FontSize, i_Data.TextColor);
+    if (i_Data.Bold) caption.SetFontStyle(Engine::FontStyle::Bold);
     if (i_Data.TextEffect) ScreensContent::AddTextEffect(holder, *i_Data.TextEffect);
   }
   auto& element = object.AddComponent<MenuObject>();

@@ -69,6 +69,7 @@ struct ScreenElementData {
   std::string Name = "Element";
   std::string Text;  // no caption when empty
   int FontSize = 48;
+  bool Bold = false;
   Engine::Color TextColor = Engine::Color::white();
   // The caption's own effect; without it the screen's caption effect applies.
   std::optional<TextEffectData> TextEffect;
@@ -83,6 +84,7 @@ struct ScreenElementData {
     r.Field("Name", &ScreenElementData::Name).NonEmpty();
     r.Field("Text", &ScreenElementData::Text);
     r.Field("FontSize", &ScreenElementData::FontSize).Min(1);
+    r.Field("Bold", &ScreenElementData::Bold);
     r.Field("TextColor", &ScreenElementData::TextColor);
     r.Field("TextEffect", &ScreenElementData::TextEffect);
     r.Field("Background", &ScreenElementData::Background);

@@ -166,6 +166,7 @@ TEST_F(CaptionEffectsTest, ShippedCaptionsCarryTheEffectsTheirScreensGiveThem) {
   ASSERT_TRUE(title && hint);
   ASSERT_EQ(EffectsOn(*title).size(), 1u);
   EXPECT_NE(dynamic_cast<const Engine::Outline*>(EffectsOn(*title)[0]), nullptr);
+  EXPECT_EQ(title->GetComponent<Engine::Text>()->fontStyle(), Engine::FontStyle::Bold);
   ASSERT_EQ(EffectsOn(*hint).size(), 1u);
   EXPECT_EQ(dynamic_cast<const Engine::Outline*>(EffectsOn(*hint)[0]), nullptr);
   const TextEffectData& shadow = *data.ScreenWelcomeLobby.CaptionEffect;
