@@ -161,6 +161,8 @@ void ShotsSession::subscribe() {
   m_Subscriptions.push_back(
       ZR::Game::Content::AutoPlayer::TapListeners.Subscribe([&requests](const std::string& i_Name) {
         if (i_Name == "PlayAgain") requests.Hurry("winner");
+        // The welcome screen is whole until the tap that closes it.
+        if (i_Name == "TapToStart") requests.Hurry("welcome");
       }));
   m_Subscriptions.push_back(ZR::Game::Objects::Lobby::StartFallListeners.Subscribe([&requests] {
     if (requests.IsFallTaken) return;

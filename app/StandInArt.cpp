@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/TextureCache.h"
+#include "game/content/GameScene.h"
 
 namespace GlyphGauntlet {
 
@@ -96,9 +97,47 @@ Frontend::RgbaImage StandInArt::Glyph(
   return image;
 }
 
+Frontend::RgbaImage StandInArt::Coin(int i_Size) {
+  Frontend::RgbaImage image(i_Size, i_Size);
+  const float size = static_cast<float>(i_Size);
+  const float radius = 0.5f * size - 1.0f;
+  const Vector2 centre{0.5f * size, 0.5f * size};
+  for (int y = 0; y < i_Size; ++y) {
+    for (int x = 0; x < i_Size; ++x) {
+      const Vector2 d =
+          Vector2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} - centre;
+      const float r = std::sqrt(d.x * d.x + d.y * d.y) / radius;  // 0 in the middle, 1 at the edge
+      // The rim, a groove inside it, and the face lit from the top left (rows grow downward).
+      float shade = r > 0.84f ? 0.68f : 1.0f;
+      shade -= 0.16f * std::clamp(1.0f - std::abs(r - 0.72f) / 0.035f, 0.0f, 1.0f);
+      if (r <= 0.84f) shade -= 0.12f * std::clamp((d.x + d.y) / radius, 0.0f, 1.0f);
+      // One pixel of smoothing at the disc's edge.
+      const float coverage = std::clamp((1.0f - r) * radius + 0.5f, 0.0f, 1.0f);
+      image.Set(x, y, Color(shade, shade, shade, coverage));
+    }
+  }
+  return image;
+}
+
+Frontend::RgbaImage StandInArt::Glow(int i_Size) {
+  Frontend::RgbaImage image(i_Size, i_Size);
+  const float half = 0.5f * static_cast<float>(i_Size);
+  for (int y = 0; y < i_Size; ++y) {
+    for (int x = 0; x < i_Size; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f - half) / half;
+      const float dy = (static_cast<float>(y) + 0.5f - half) / half;
+      const float fade = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+      image.Set(x, y, Color(1.0f, 1.0f, 1.0f, fade * fade * (3.0f - 2.0f * fade)));
+    }
+  }
+  return image;
+}
+
 void StandInArt::RegisterAll(Frontend::TextureCache& io_Cache,
                              const ZR::Game::Data::GestureTemplatesAsset& i_Gestures) {
   for (const SkyColours& sky : kSkies) io_Cache.Register(sky.Name, Sky(sky.Name));
+  io_Cache.Register(ZR::Game::Content::GameScene::kCoinTexture, Coin());
+  io_Cache.Register(ZR::Game::Content::GameScene::kCoinGlowTexture, Glow());
   for (const auto& gesture : i_Gestures.gestures) {
     if (gesture.templates.empty()) continue;
     io_Cache.Register(std::string(ZR::Game::Data::GestureType::Name(gesture.type)),

@@ -102,6 +102,8 @@ std::string FrontEnd::description() const { return m_Impl->window.description();
 
 Engine::Vector2Int FrontEnd::drawableSize() const { return m_Impl->window.drawableSize(); }
 
+UiRenderer::Stats FrontEnd::uiStats() const { return m_Impl->ui.stats(); }
+
 TextureCache& FrontEnd::textures() { return m_Impl->textures; }
 
 void FrontEnd::SyncScreen() {

@@ -15,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Vector2Int.h"
 #include "frontend/RgbaImage.h"
+#include "frontend/UiRenderer.h"
 #include "frontend/WindowOptions.h"
 
 union SDL_Event;
@@ -62,6 +63,9 @@ class FrontEnd {
   // Runs the world in real time at its target frame rate until the window closes: events,
   // one world step, then the frame drawn and shown within the rest of the frame's budget.
   void Run(Engine::World& world);
+
+  // What the last Render drew of the canvases (graphics, draw calls).
+  UiRenderer::Stats uiStats() const;
 
   bool paused() const { return m_Paused; }
   Engine::Vector2Int drawableSize() const;

@@ -1,5 +1,6 @@
-// The scene pass. Normals come from the screen-space derivatives of the world position, so every
-// triangle is shaded with its own face normal (the flat, low-poly look) without storing normals.
+// The scene pass. Opaque meshes go first, nearest first. Normals come from the screen-space
+// derivatives of the world position, so every triangle is shaded with its own face normal (the
+// flat, low-poly look) without storing normals.
 #include "frontend/SceneRenderer.h"
 
 #include <algorithm>
@@ -319,19 +320,25 @@ void SceneRenderer::Draw(const Engine::World& world, int width, int height,
   };
 
   std::vector<SeeThrough> later;
+  // Opaque meshes near to far: what is hidden behind the runners and tracks (the sky's far
+  // quad above all) fails the depth test before it is shaded, which the software rasterizer
+  // feels most.
+  std::vector<std::pair<float, const Engine::MeshRenderer*>> opaque;
   for (const Engine::MeshRenderer* renderer : world.FindObjectsOfType<Engine::MeshRenderer>()) {
     if (!renderer->isActiveAndEnabled()) continue;
     const std::shared_ptr<Engine::Material> material = renderer->sharedMaterial();
     const float alpha = material ? material->color().a : 1.0f;
     if (alpha <= 0.0f) continue;
+    const float distance = Vector3::Distance(eye, renderer->transform().position());
     if (alpha < 1.0f) {
-      later.push_back({renderer->sortingOrder(),
-                       Vector3::Distance(eye, renderer->transform().position()), renderer, nullptr,
-                       nullptr});
+      later.push_back({renderer->sortingOrder(), distance, renderer, nullptr, nullptr});
       continue;
     }
-    drawMesh(*renderer);
+    opaque.emplace_back(distance, renderer);
   }
+  std::stable_sort(opaque.begin(), opaque.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [distance, renderer] : opaque) drawMesh(*renderer);
   for (const Engine::LineRenderer* line : world.FindObjectsOfType<Engine::LineRenderer>()) {
     if (!line->isActiveAndEnabled() || line->positionCount() < 2) continue;
     later.push_back({line->sortingOrder(), Vector3::Distance(eye, line->transform().position()),

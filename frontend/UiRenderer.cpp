@@ -17,6 +17,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILineRenderer.h"
 #include "frontend/FontAtlas.h"
@@ -183,6 +184,26 @@ void UiRenderer::Append(const Engine::UIMesh& mesh, const float* m, uint32_t tex
   for (uint32_t i : mesh.indices) m_Indices.push_back(base + i);
 }
 
+void UiRenderer::AppendEffects(const Engine::Graphic& graphic, const float* localToWorld,
+                               uint32_t texture, int mode) {
+  // The copies share the graphic's texture and mode, so they join its batch: no extra draw call.
+  for (const auto& component : graphic.gameObject().components()) {
+    const auto* effect = dynamic_cast<const Engine::Shadow*>(component.get());
+    if (effect == nullptr || !effect->isActiveAndEnabled()) continue;
+    for (int copy = 0; copy < effect->CopyCount(); ++copy) {
+      const Engine::Vector2 offset = effect->CopyOffset(copy);
+      m_EffectScratch.vertices = m_Scratch.vertices;
+      m_EffectScratch.indices = m_Scratch.indices;
+      for (Engine::UIVertex& v : m_EffectScratch.vertices) {
+        v.position.x += offset.x;
+        v.position.y += offset.y;
+        v.color = effect->CopyColor(v.color);
+      }
+      Append(m_EffectScratch, localToWorld, texture, mode);
+    }
+  }
+}
+
 void UiRenderer::Flush() {
   if (m_Indices.empty()) return;
   glBindTexture(GL_TEXTURE_2D, m_BatchTexture);
@@ -288,7 +309,9 @@ void UiRenderer::Draw(const Engine::World& world, int width, int height, Texture
         AppendImageMesh(plain, m_Scratch);
       }
       ++m_Stats.graphics;
-      Append(m_Scratch, graphic->transform().localToWorldMatrix().m.data(), texture, mode);
+      const Matrix4x4 toWorld = graphic->transform().localToWorldMatrix();
+      AppendEffects(*graphic, toWorld.m.data(), texture, mode);
+      Append(m_Scratch, toWorld.m.data(), texture, mode);
     }
     Flush();
   }

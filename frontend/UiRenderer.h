@@ -1,7 +1,8 @@
 // Draws the canvases of a world over its scene: overlay canvases in screen pixels, camera canvases
 // through their camera; canvases (and nested canvases that override sorting) in their sorting
 // order, the graphics of each in hierarchy order. Images, texts (signed-distance glyphs) and
-// polylines are batched by texture into few draw calls.
+// polylines are batched by texture into few draw calls. A graphic's shadow and outline effects
+// are drawn as recoloured, offset copies of its geometry just before it, in the same batch.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +14,9 @@
 #include "frontend/GlProgram.h"
 
 namespace Engine {
+class Graphic;
 class World;
-}
+}  // namespace Engine
 
 namespace Frontend {
 
@@ -46,6 +48,9 @@ class UiRenderer {
  private:
   struct Vertex;
   void Append(const Engine::UIMesh& mesh, const float* localToWorld, uint32_t texture, int mode);
+  // The copies the graphic's shadow and outline effects draw under it (from m_Scratch).
+  void AppendEffects(const Engine::Graphic& graphic, const float* localToWorld, uint32_t texture,
+                     int mode);
   void Flush();
 
   GlProgram m_Program;
@@ -59,6 +64,7 @@ class UiRenderer {
   uint32_t m_BatchTexture = 0;
   int m_BatchMode = 0;
   Engine::UIMesh m_Scratch;
+  Engine::UIMesh m_EffectScratch;
   Stats m_Stats;
 };
 

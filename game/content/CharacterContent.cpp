@@ -100,6 +100,10 @@ CharacterFoot& addFoot(GameObject& i_Root, const char* i_Name, float i_X) {
   foot.transform().SetLocalPosition({i_X, kFootSize.y * 0.5f, 0.0f});
   auto& body = foot.AddComponent<Engine::Rigidbody>();
   body.SetMass(0.5f);
+  // Only the jump tweens move a foot, and it is held so from the start: the stand-in tracks and
+  // podiums have no colliders, so a free foot would drop through them in the moment before the
+  // feet are made kinematic and hang there, below and behind the body, until its first jump.
+  body.SetIsKinematic(true);
   foot.AddComponent<Engine::BoxCollider>().SetSize(kFootSize);
   GameObject& shoe = world.CreateGameObject("Shoe", &foot);
   shoe.transform().SetLocalScale(kFootSize);

@@ -11,11 +11,14 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILineRenderer.h"
 #include "game/content/AutoPlayer.h"
@@ -41,6 +44,8 @@
 #include "game/tournament/lobby/TexureBackground.h"
 #include "game/minigames/base/EffectsSpawner.h"
 #include "game/ui/DrawZone.h"
+#include "game/ui/results/ClaimPanel.h"
+#include "game/ui/results/CoinCountText.h"
 #include "game/ui/screens/MenuManager.h"
 
 namespace ZR::Game::Content {
@@ -58,6 +63,24 @@ const Vector2 kDrawZoneSize{680.0f, 560.0f};
 constexpr float kDrawZoneBottom = 40.0f;
 // The lobby's board near the top of the lobby screens.
 const Vector2 kBoardSize{600.0f, 170.0f};
+// The coin pictures' pixel size (the front end's stand-ins are drawn this size).
+constexpr int kCoinPictureSize = 128;
+
+// The template's pictures drawn with the given sprite (a round coin instead of a square).
+Engine::Prefab withSprite(Engine::Prefab i_Template,
+                          std::shared_ptr<const Engine::Sprite> i_Sprite) {
+  if (!i_Template) return i_Template;
+  const std::string name = i_Template.name;
+  return Engine::Prefab(name, [i_Template = std::move(i_Template), i_Sprite](GameObject& i_Root) {
+    i_Template.build(i_Root);
+    if (auto* image = i_Root.GetComponent<Engine::Image>()) image->SetSprite(i_Sprite);
+  });
+}
+
+std::shared_ptr<const Engine::Sprite> spriteOf(const char* i_Texture, int i_Size) {
+  return std::make_shared<const Engine::Sprite>(
+      std::make_shared<const Engine::Texture>(i_Texture, i_Size, i_Size));
+}
 
 Engine::RectTransform& stretch(GameObject& i_Object) {
   auto& rect = Engine::RectTransform::Ensure(i_Object);
@@ -77,6 +100,10 @@ Engine::Prefab trailTemplate() {
     line.SetLineJoins(Engine::UILineRenderer::JoinType::Round);
     line.SetLineCaps(Engine::UILineRenderer::CapType::Round);
     line.SetColor(Engine::Color::white());
+    // A soft dark edge keeps the light trail visible over the white tracks.
+    auto& edge = i_Root.AddComponent<Engine::Shadow>();
+    edge.SetEffectColor({0.04f, 0.08f, 0.22f, 0.45f});
+    edge.SetEffectDistance({4.0f, -4.0f});
     i_Root.AddComponent<Objects::GestureRendererController>().SetLineRenderer(&line);
   });
 }
@@ -141,14 +168,14 @@ GameScene::Handles GameScene::Build(Engine::World& i_World, const Options& i_Opt
   // The world: camera, sun, ambient light and the background quad far behind.
   GameObject& cameraObject = i_World.CreateGameObject("Main Camera");
   cameraObject.transform().SetPosition({0.0f, 9.0f, 11.0f});
-  cameraObject.transform().LookAt({0.0f, 0.0f, -4.0f});
+  cameraObject.transform().LookAt({0.0f, 0.0f, -8.0f});
   auto& worldCamera = cameraObject.AddComponent<Engine::Camera>();
   worldCamera.SetMainCamera(true);
   worldCamera.SetFieldOfView(55.0f);
   worldCamera.SetBackgroundColor({0.62f, 0.84f, 0.98f, 1.0f});
   handles.WorldCamera = &worldCamera;
   // The lobby's viewpoint above is where it starts; from then on it frames the phase in play.
-  cameraObject.AddComponent<SceneCamera>();
+  cameraObject.AddComponent<SceneCamera>().SetSettings(SceneCamera::Settings(m_Running.Camera));
   GameObject& sun = i_World.CreateGameObject("Sun");
   sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
   sun.AddComponent<Engine::Light>().SetIntensity(1.0f);
@@ -255,9 +282,23 @@ void GameScene::buildUserInterface(Engine::World& i_World, GameObject& i_Canvas,
   stretch(hud);
   hud.AddComponent<Managers::HUDManager>();
   io_Handles.Coins = BuildCoinCounter(hud, m_Results);
+  // Coins are round: the counter's icon, the coins flying into it and the glow as they land.
+  const auto coin = spriteOf(kCoinTexture, kCoinPictureSize);
+  if (Engine::RectTransform* icon = io_Handles.Coins.Icon.Get()) {
+    if (auto* image = icon->gameObject().GetComponent<Engine::Image>()) image->SetSprite(coin);
+  }
+  if (UI::CoinCountText* counter = io_Handles.Coins.Counter.Get()) {
+    counter->m_IconAnimationData.Prefab = withSprite(counter->m_IconAnimationData.Prefab,
+                                                     spriteOf(kCoinGlowTexture, kCoinPictureSize));
+  }
   if (screens.LevelWin.Root) {
     io_Handles.LevelComplete = BuildLevelCompletePanel(screens.LevelWin.Root->gameObject(),
                                                        m_Results, io_Handles.Coins.Icon.Get());
+    for (const Engine::Ref<UI::ClaimPanel>& claim :
+         {io_Handles.LevelComplete.SimpleNoAdsPanel, io_Handles.LevelComplete.SimpleAdsPanel,
+          io_Handles.LevelComplete.RewardPanel}) {
+      if (claim) claim->m_CoinEarnPrefab = withSprite(claim->m_CoinEarnPrefab, coin);
+    }
     showInScreen(io_Handles.LevelComplete.Root);
   }
   if (screens.LevelFail.Root) {
@@ -293,6 +334,8 @@ void GameScene::buildUserInterface(Engine::World& i_World, GameObject& i_Canvas,
   }
   // Praise for right gestures floats over the game screen.
   RunningContent::CreateEffectsSpawner(hud, m_Praise);
+  // Last, so the captions of the panels attached above get their screen's effect too.
+  UI::ScreensContent::ApplyCaptionEffects(screens, m_Screens);
 }
 
 }  // namespace ZR::Game::Content

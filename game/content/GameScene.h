@@ -60,6 +60,11 @@ class GameScene final {
     CoinCounterHud Coins;
   };
 
+  // The pictures of a coin (the counter's icon and the flying coins) and of the glow that pops
+  // over the counter as they land; the front end draws them.
+  static constexpr const char* kCoinTexture = "coin";
+  static constexpr const char* kCoinGlowTexture = "coin_glow";
+
   // The controls the demo player taps when it sees them, most urgent first.
   static std::vector<std::string> TapTargets();
 
@@ -80,7 +85,7 @@ class GameScene final {
   UI::ScreensData m_Screens;
   UI::ResultsScreensData m_Results;
   RunningTemplateData m_Running;
-  UI::RewardEffectV4::SettingsData m_Praise;
+  PraiseTextData m_Praise;
 };
 
 }  // namespace ZR::Game::Content

@@ -18,7 +18,9 @@ namespace {
 constexpr float kPodiumHeight = 0.5f;
 constexpr float kPodiumWidth = 1.5f;
 const Engine::Color kPodiumColor{0.96f, 0.96f, 0.98f, 1.0f};
-const Engine::Color kFloorColor{0.55f, 0.78f, 0.95f, 1.0f};
+// Deep enough that, lit by the sun, it stays a colour under the white captions and the white
+// podiums instead of washing out to a pale glare.
+const Engine::Color kFloorColor{0.29f, 0.27f, 0.52f, 1.0f};
 
 Engine::MeshRenderer& addShape(Engine::GameObject& i_Object, Engine::PrimitiveType i_Shape,
                                Engine::Color i_Color, const char* i_Material) {

@@ -1,9 +1,12 @@
 // The race's object trees and the praise text's, with primitive shapes standing in for the art.
 #include "game/content/RunningContent.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
@@ -32,14 +35,39 @@ Engine::GameObject& Child(Engine::GameObject& i_Parent, std::string i_Name,
   return child;
 }
 
+// The place of a new praise text among its siblings: the lowest of the stacked places that no
+// praise still showing is nearer to than half the spacing.
+Engine::Vector2 PraisePlace(const Engine::GameObject& i_Praise, const PraiseTextData& i_Data) {
+  const Engine::GameObject* parent = i_Praise.parent();
+  std::vector<float> taken;
+  if (parent != nullptr) {
+    for (size_t i = 0; i < parent->childCount(); ++i) {
+      const Engine::GameObject* sibling = parent->GetChild(i);
+      if (sibling == &i_Praise || !sibling->activeSelf()) continue;
+      if (sibling->GetComponent<UI::RewardEffectV4>() == nullptr) continue;
+      if (const auto* rect = sibling->GetComponent<Engine::RectTransform>()) {
+        taken.push_back(rect->anchoredPosition().y);
+      }
+    }
+  }
+  for (int place = 0; place < i_Data.Places; ++place) {
+    const float y = i_Data.Position.y + i_Data.Spacing * static_cast<float>(place);
+    const bool free = std::none_of(taken.begin(), taken.end(), [&](float other) {
+      return std::abs(other - y) < i_Data.Spacing * 0.5f;
+    });
+    if (free) return {i_Data.Position.x, y};
+  }
+  return i_Data.Position;
+}
+
 }  // namespace
 
 RunningTemplateData RunningContent::LoadTemplateData(const Engine::Assets& i_Assets) {
   return i_Assets.Load<RunningTemplateData>(kAssetPath);
 }
 
-UI::RewardEffectV4::SettingsData RunningContent::LoadPraiseData(const Engine::Assets& i_Assets) {
-  return i_Assets.Load<UI::RewardEffectV4::SettingsData>(kPraiseAssetPath);
+PraiseTextData RunningContent::LoadPraiseData(const Engine::Assets& i_Assets) {
+  return i_Assets.Load<PraiseTextData>(kPraiseAssetPath);
 }
 
 Engine::Prefab RunningContent::MiniGame(const RunningTemplateData& i_Data, Engine::Prefab i_Player,
@@ -55,8 +83,10 @@ Engine::Prefab RunningContent::Road(const RunningTemplateData& i_Data) {
   const RunningRoadData data = i_Data.Road;
   return Engine::Prefab("Road", [step, data](Engine::GameObject& root) {
     auto& road = root.AddComponent<MiniGames::Road>();
-    const float length = data.m_StepsDeltaPosition * data.GroundLengthInSteps;
-    Engine::GameObject& ground = Child(root, "Ground", {0.0f, -0.1f, length * 0.5f});
+    const float ahead = data.m_StepsDeltaPosition * data.GroundLengthInSteps;
+    const float behind = data.m_StepsDeltaPosition * data.GroundBehindInSteps;
+    const float length = ahead + behind;
+    Engine::GameObject& ground = Child(root, "Ground", {0.0f, -0.1f, (ahead - behind) * 0.5f});
     road.SetMainRenderer(
         &Shape(ground, Engine::PrimitiveType::Box, "Ground", {data.GroundWidth, 0.1f, length}));
     road.SetStepsParent(&Child(root, "Steps").transform());
@@ -84,11 +114,14 @@ Engine::Prefab RunningContent::Step(const RunningTemplateData& i_Data) {
 
     MiniGames::Step::GestureData sign;
     Engine::GameObject& signRoot = Child(root, "Sign", {0.0f, data.SignHeight, 0.0f});
+    signRoot.transform().SetLocalEulerAngles({data.SignTilt, 0.0f, 0.0f});
     Engine::GameObject& showHide = Child(signRoot, "ShowHide");
     sign.Root = &signRoot;
     sign.ShowHideRoot = &showHide.transform();
     sign.Renderer = &Shape(Child(showHide, "Picture"), Engine::PrimitiveType::Quad, "GestureSign",
-                           {0.8f, 0.8f, 1.0f});
+                           {data.SignSize, data.SignSize, 1.0f});
+    // A sign is read, not lit: its ink stays dark and its paper white whatever the sun does.
+    sign.Renderer->sharedMaterial()->SetShader("Unlit/Texture");
     Engine::GameObject& mask = Child(root, "TutorialMask", {0.0f, 0.05f, 0.0f});
     Shape(mask, Engine::PrimitiveType::Quad, "TutorialMask", {1.4f, 1.4f, 1.0f});
     mask.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
@@ -119,21 +152,25 @@ void RunningContent::ApplyFootJump(Characters::SkinBase& i_Skin,
   }
 }
 
-Engine::Prefab RunningContent::PraiseText(const UI::RewardEffectV4::SettingsData& i_Data) {
+Engine::Prefab RunningContent::PraiseText(const PraiseTextData& i_Data) {
   return Engine::Prefab("RewardEffectV4", [i_Data](Engine::GameObject& root) {
     Engine::RectTransform& rect = Engine::RectTransform::Ensure(root);
-    rect.SetSizeDelta({600.0f, 160.0f});
+    rect.SetSizeDelta(i_Data.Size);
+    rect.SetAnchoredPosition(PraisePlace(root, i_Data));
     auto& text = root.AddComponent<Engine::Text>();
-    text.SetFontSize(96);
+    text.SetFontSize(i_Data.FontSize);
+    if (i_Data.Bold) text.SetFontStyle(Engine::FontStyle::Bold);
     text.SetAlignment(Engine::TextAnchor::MiddleCenter);
+    text.SetRaycastTarget(false);
+    if (i_Data.TextEffect) UI::ScreensContent::AddTextEffect(root, *i_Data.TextEffect);
     auto& effect = root.AddComponent<UI::RewardEffectV4>();
     effect.SetSettings(i_Data);
     effect.SetText(&text);
   });
 }
 
-MiniGames::EffectsSpawner& RunningContent::CreateEffectsSpawner(
-    Engine::GameObject& i_UIParent, const UI::RewardEffectV4::SettingsData& i_Data) {
+MiniGames::EffectsSpawner& RunningContent::CreateEffectsSpawner(Engine::GameObject& i_UIParent,
+                                                                const PraiseTextData& i_Data) {
   Engine::GameObject& object = Child(i_UIParent, "EffectsSpawner");
   auto& spawner = object.AddComponent<MiniGames::EffectsSpawner>();
   spawner.SetUIParent(&i_UIParent.transform());

@@ -9,6 +9,8 @@
 #include "engine/core/Prefab.h"
 #include "game/characters/CharacterFoot.h"
 #include "game/characters/SkinBase.h"
+#include "game/content/SceneCamera.h"
+#include "game/content/ScreensContent.h"
 #include "game/minigames/base/EffectsSpawner.h"
 #include "game/minigames/running/Road.h"
 #include "game/minigames/running/Step.h"
@@ -21,9 +23,11 @@ struct RunningRoadData {
   float m_StepsDeltaPosition = 1.6f;
   MiniGames::Road::RandomPositionYData m_RandomPositionYData;
   MiniGames::Road::FinishData m_FinishData;
-  // The drawn ground: its width and how many stone spacings it runs ahead.
+  // The drawn ground: its width and how many stone spacings it runs ahead of the start and
+  // behind it (where the runners stand, so they stand on their track).
   float GroundWidth = 1.4f;
   float GroundLengthInSteps = 14.0f;
+  float GroundBehindInSteps = 0.0f;
 
   friend void DescribeRecord(Engine::RecordSchema<RunningRoadData>& r) {
     r.Field("m_StepsDeltaPosition", &RunningRoadData::m_StepsDeltaPosition).Min(0.01f);
@@ -37,6 +41,7 @@ struct RunningRoadData {
     r.Field("m_FinishData", &RunningRoadData::m_FinishData);
     r.Field("GroundWidth", &RunningRoadData::GroundWidth).Min(0.0f);
     r.Field("GroundLengthInSteps", &RunningRoadData::GroundLengthInSteps).Min(0.0f);
+    r.Field("GroundBehindInSteps", &RunningRoadData::GroundBehindInSteps).Min(0.0f);
   }
 };
 
@@ -45,13 +50,51 @@ struct RunningStepData {
   MiniGames::Step::AnimationData Animations;
   // Sideways distance of each foot point from the stone's middle.
   float FootOffset = 0.2f;
-  // Height of the gesture sign over the stone.
+  // Height of the gesture sign over the stone, its side length, and how far it leans back (in
+  // degrees) to face a camera that looks down on the track.
   float SignHeight = 1.6f;
+  float SignSize = 0.8f;
+  float SignTilt = 0.0f;
 
   friend void DescribeRecord(Engine::RecordSchema<RunningStepData>& r) {
     r.Field("Animations", &RunningStepData::Animations);
     r.Field("FootOffset", &RunningStepData::FootOffset).Min(0.0f);
     r.Field("SignHeight", &RunningStepData::SignHeight);
+    r.Field("SignSize", &RunningStepData::SignSize).Min(0.01f);
+    r.Field("SignTilt", &RunningStepData::SignTilt).Range(-90.0f, 90.0f);
+  }
+};
+
+// The praise text's template: the effect's values and how the text is laid out. A new praise
+// takes the lowest of a few stacked places not held by one still showing, so two praises close
+// together never sit on top of each other.
+struct PraiseTextData : UI::RewardEffectV4::SettingsData {
+  // The lowest place (anchored at the interface's middle) and the text's rectangle.
+  Engine::Vector2 Position{0.0f, 0.0f};
+  Engine::Vector2 Size{600.0f, 160.0f};
+  int FontSize = 96;
+  bool Bold = false;
+  // How far apart the places are (upward), and how many there are; with every place taken the
+  // lowest is used again.
+  float Spacing = 150.0f;
+  int Places = 3;
+  std::optional<UI::TextEffectData> TextEffect;
+
+  PraiseTextData() = default;
+  explicit PraiseTextData(const UI::RewardEffectV4::SettingsData& i_Effect)
+      : UI::RewardEffectV4::SettingsData(i_Effect) {}
+
+  friend void DescribeRecord(Engine::RecordSchema<PraiseTextData>& r) {
+    r.Include<UI::RewardEffectV4::SettingsData>();
+    r.Field("Position", &PraiseTextData::Position);
+    r.Field("Size", &PraiseTextData::Size)
+        .Check([](const Engine::Vector2& v) { return v.x > 0.0f && v.y > 0.0f; },
+               "the text needs a positive width and height");
+    r.Field("FontSize", &PraiseTextData::FontSize).Min(1);
+    r.Field("Bold", &PraiseTextData::Bold);
+    r.Field("Spacing", &PraiseTextData::Spacing).Min(0.0f);
+    r.Field("Places", &PraiseTextData::Places).Min(1);
+    r.Field("TextEffect", &PraiseTextData::TextEffect);
   }
 };
 
@@ -60,11 +103,14 @@ struct RunningTemplateData {
   RunningStepData Step;
   // The feet's jump onto a stone (applied to a skin's feet by ApplyFootJump).
   Characters::CharacterFoot::MoveAnimationData FootJump;
+  // How the world camera frames the player's race.
+  SceneCamera::RaceFraming Camera;
 
   friend void DescribeRecord(Engine::RecordSchema<RunningTemplateData>& r) {
     r.Field("Road", &RunningTemplateData::Road);
     r.Field("Step", &RunningTemplateData::Step);
     r.Field("FootJump", &RunningTemplateData::FootJump);
+    r.Field("Camera", &RunningTemplateData::Camera);
   }
 };
 
@@ -75,7 +121,7 @@ class RunningContent final {
 
   // Throw Engine::AssetError naming the file and the JSON path of a mistake.
   static RunningTemplateData LoadTemplateData(const Engine::Assets& i_Assets);
-  static UI::RewardEffectV4::SettingsData LoadPraiseData(const Engine::Assets& i_Assets);
+  static PraiseTextData LoadPraiseData(const Engine::Assets& i_Assets);
 
   // The race: the mini-game over its track template and the given runners' templates.
   static Engine::Prefab MiniGame(const RunningTemplateData& i_Data, Engine::Prefab i_Player,
@@ -85,11 +131,18 @@ class RunningContent final {
   // The race's foot jump on both feet of a skin (for the skin templates' builder).
   static void ApplyFootJump(Characters::SkinBase& i_Skin, const RunningTemplateData& i_Data);
 
-  // The floating praise text.
-  static Engine::Prefab PraiseText(const UI::RewardEffectV4::SettingsData& i_Data);
+  // The floating praise text (with the default layout when given the effect's values alone).
+  static Engine::Prefab PraiseText(const PraiseTextData& i_Data);
+  static Engine::Prefab PraiseText(const UI::RewardEffectV4::SettingsData& i_Data) {
+    return PraiseText(PraiseTextData(i_Data));
+  }
   // The spawner of praise texts, on a new object under the interface node, creating them there.
+  static MiniGames::EffectsSpawner& CreateEffectsSpawner(Engine::GameObject& i_UIParent,
+                                                         const PraiseTextData& i_Data);
   static MiniGames::EffectsSpawner& CreateEffectsSpawner(
-      Engine::GameObject& i_UIParent, const UI::RewardEffectV4::SettingsData& i_Data);
+      Engine::GameObject& i_UIParent, const UI::RewardEffectV4::SettingsData& i_Data) {
+    return CreateEffectsSpawner(i_UIParent, PraiseTextData(i_Data));
+  }
 };
 
 }  // namespace ZR::Game::Content

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "game/characters/SkinBase.h"
 #include "game/minigames/running/MiniGameRunning.h"
 #include "game/tournament/GameCycleManager.h"
@@ -56,10 +57,20 @@ void SceneCamera::LateUpdate() {
                                     : skin != nullptr   ? skin->transform()
                                                         : road.Character()->transform();
     const Engine::Vector3 runner = body.position();
+    const Engine::Vector3 left = Engine::Vector3::Cross(ahead, Engine::Vector3::up());
+    const Engine::Vector3 aside = left * m_Settings.SideShift;
     position = runner - ahead * m_Settings.FollowDistance +
-               Engine::Vector3::up() * m_Settings.FollowHeight;
-    target = runner + ahead * m_Settings.LookAhead;
+               Engine::Vector3::up() * m_Settings.FollowHeight + aside;
+    target = runner + ahead * m_Settings.LookAhead + aside;
     framing = eFraming::Race;
+  }
+  if (Engine::Camera* camera = GetComponent<Engine::Camera>()) {
+    if (framing != m_Framing || !m_IsPlaced) {
+      // Taken as the lobby framing ends, so a field of view others set meanwhile comes back.
+      if (m_Framing == eFraming::Lobby) m_OwnFieldOfView = camera->fieldOfView();
+      const bool widened = framing == eFraming::Race && m_Settings.FieldOfView > 0.0f;
+      camera->SetFieldOfView(widened ? m_Settings.FieldOfView : m_OwnFieldOfView);
+    }
   }
   Engine::Transform& self = transform();
   if (m_IsPlaced && framing == m_Framing) {

@@ -4,6 +4,7 @@
 // the framing of the moment (cutting, not flying, when the framing changes from one to the other).
 #pragma once
 
+#include "engine/assets/RecordSchema.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -16,17 +17,40 @@ namespace ZR::Game::Content {
 
 class SceneCamera final : public Engine::Component {
  public:
-  struct Settings {
-    // The lobby's viewpoint and where it looks.
-    Engine::Vector3 LobbyPosition{0.0f, 9.0f, 11.0f};
-    Engine::Vector3 LobbyTarget{0.0f, 0.0f, -4.0f};
-    // Behind the runner along its track, and above it.
-    float FollowDistance = 9.0f;
-    float FollowHeight = 7.5f;
+  // The race's framing (editor-set, from the race's values).
+  struct RaceFraming {
+    // Behind the runner along its track, and above it: high enough to look down on the lanes.
+    float FollowDistance = 7.4f;
+    float FollowHeight = 8.0f;
     // The point looked at lies this far ahead of the runner, so the coming stones are in view.
-    float LookAhead = 7.0f;
+    float LookAhead = 4.0f;
+    // Eye and aim move this far to the runner's left, where the other tracks lie (the player's
+    // track is the outermost on the right), so the neighbours share the picture.
+    float SideShift = 1.5f;
+    // The vertical field of view during the race, in degrees; 0 keeps the camera's own.
+    float FieldOfView = 62.0f;
     // How quickly the camera catches up with the runner (per second; higher is stiffer).
     float FollowSharpness = 6.0f;
+
+    friend void DescribeRecord(Engine::RecordSchema<RaceFraming>& r) {
+      r.Field("FollowDistance", &RaceFraming::FollowDistance);
+      r.Field("FollowHeight", &RaceFraming::FollowHeight);
+      r.Field("LookAhead", &RaceFraming::LookAhead);
+      r.Field("SideShift", &RaceFraming::SideShift);
+      r.Field("FieldOfView", &RaceFraming::FieldOfView)
+          .Check([](float fov) { return fov == 0.0f || (fov >= 10.0f && fov <= 120.0f); },
+                 "the field of view is 0 (the camera's own) or 10 to 120 degrees");
+      r.Field("FollowSharpness", &RaceFraming::FollowSharpness).Min(0.0f);
+    }
+  };
+
+  struct Settings : RaceFraming {
+    // The lobby's viewpoint and where it looks.
+    Engine::Vector3 LobbyPosition{0.0f, 9.0f, 11.0f};
+    Engine::Vector3 LobbyTarget{0.0f, 0.0f, -8.0f};
+
+    Settings() = default;
+    explicit Settings(const RaceFraming& i_Race) : RaceFraming(i_Race) {}
   };
 
   enum class eFraming { Lobby, Race };
@@ -44,6 +68,8 @@ class SceneCamera final : public Engine::Component {
   Settings m_Settings;
   eFraming m_Framing = eFraming::Lobby;
   bool m_IsPlaced = false;
+  // The camera's own field of view, given back when the race framing ends.
+  float m_OwnFieldOfView = 0.0f;
   Engine::Vector3 m_Target;
   Engine::Ref<MiniGames::MiniGameRunning> m_Race;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/tournament/GameCycleManager.h"
@@ -68,7 +69,9 @@ void BuildElement(Engine::GameObject& i_Root, const ScreenElementData& i_Data) {
     Engine::GameObject& holder =
         i_Data.Background ? world.CreateGameObject("Caption", &object) : object;
     if (i_Data.Background) Stretch(holder);
-    Caption(holder, i_Data.Text, i_Data.FontSize, i_Data.TextColor);
+    Engine::Text& caption = Caption(holder, i_Data.Text, i_Data.FontSize, i_Data.TextColor);
+    if (i_Data.Bold) caption.SetFontStyle(Engine::FontStyle::Bold);
+    if (i_Data.TextEffect) ScreensContent::AddTextEffect(holder, *i_Data.TextEffect);
   }
   auto& element = object.AddComponent<MenuObject>();
   element.m_ShowAnimationOnEnable = i_Data.ShowAnimationOnEnable;
@@ -132,10 +135,45 @@ Engine::Prefab ScreensContent::IconPrefab(const RouletteData& i_Data) {
       Engine::GameObject& label = world.CreateGameObject("Caption", &object);
       Stretch(label);
       Caption(label, picture.Caption, i_Data.IconFontSize, Engine::Color::white());
+      if (i_Data.IconTextEffect) AddTextEffect(label, *i_Data.IconTextEffect);
       icon.m_IconsData.push_back({picture.MiniGameType, Engine::Ref<Engine::GameObject>(object)});
     }
     icon.SetMiniGameType(Data::GameConstants::eMiniGameType::Running);
   });
+}
+
+Engine::Shadow& ScreensContent::AddTextEffect(Engine::GameObject& i_Caption,
+                                              const TextEffectData& i_Data) {
+  Engine::Shadow& effect = i_Data.Type == TextEffectData::eType::Outline
+                               ? i_Caption.AddComponent<Engine::Outline>()
+                               : i_Caption.AddComponent<Engine::Shadow>();
+  effect.SetEffectColor(i_Data.Color);
+  effect.SetEffectDistance(i_Data.Distance);
+  effect.SetUseGraphicAlpha(i_Data.UseGraphicAlpha);
+  return effect;
+}
+
+void ScreensContent::ApplyCaptionEffects(const ScreensHandles& i_Handles,
+                                         const ScreensData& i_Data) {
+  const std::pair<const ScreenHandles*, const ScreenData*> screens[] = {
+      {&i_Handles.WelcomeLobby, &i_Data.ScreenWelcomeLobby},
+      {&i_Handles.LobbyInfo, &i_Data.ScreenLobbyInfo},
+      {&i_Handles.SearchNewMiniGame, &i_Data.ScreenSearchNewMiniGame},
+      {&i_Handles.Timer, &i_Data.ScreenTimer},
+      {&i_Handles.Game, &i_Data.ScreenGame},
+      {&i_Handles.Tutorial, &i_Data.ScreenTutorial},
+      {&i_Handles.LevelWin, &i_Data.ScreenLevelWin},
+      {&i_Handles.LevelFail, &i_Data.ScreenLevelFail},
+      {&i_Handles.GameWin, &i_Data.ScreenGameWin},
+      {&i_Handles.Top, &i_Data.ScreenTop}};
+  for (const auto& [handles, data] : screens) {
+    const Engine::RectTransform* root = handles->Root.Get();
+    if (root == nullptr || !data->CaptionEffect) continue;
+    for (Engine::Text* text : root->gameObject().GetComponentsInChildren<Engine::Text>(true)) {
+      if (text->gameObject().GetComponent<Engine::Shadow>() != nullptr) continue;
+      AddTextEffect(text->gameObject(), *data->CaptionEffect);
+    }
+  }
 }
 
 ScreensHandles ScreensContent::Build(Engine::Transform& i_Canvas, const ScreensData& i_Data) {
@@ -204,6 +242,7 @@ ScreensHandles ScreensContent::Build(Engine::Transform& i_Canvas, const ScreensD
     Engine::GameObject& caption = world.CreateGameObject("Caption", &root);
     Place(caption, i_Data.Timer.Position, i_Data.Timer.Size);
     Engine::Text& text = Caption(caption, "", i_Data.Timer.FontSize, Engine::Color::white());
+    if (i_Data.Timer.TextEffect) AddTextEffect(caption, *i_Data.Timer.TextEffect);
     auto& countdown = root.AddComponent<TimerGo>();
     countdown.m_Text = &text;
     countdown.m_ScreenTimer = dynamic_cast<ScreenTimer*>(handles.Timer.Screen.Get());

@@ -1,7 +1,8 @@
 // The screens of a round, built under the canvas from assets/ui/screens.json: every screen with
 // its content root, its animated elements and captions, the welcome lobby's start control, the
 // roulette strip with its icon template and the countdown caption. The handles returned let the
-// scene attach further contents (results panels, the HUD) to the screens' roots.
+// scene attach further contents (results panels, the HUD) to the screens' roots; the captions'
+// shadows and outlines (so light text reads on any background) are set from the same file.
 #pragma once
 
 #include <optional>
@@ -10,18 +11,21 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/EnumNames.h"
 #include "engine/assets/RecordSchema.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "game/core/GameConstants.h"
 #include "game/ui/roulette/MiniGamesSearchController.h"
 #include "game/ui/screens/MenuObject.h"
 #include "game/ui/screens/MenuScreenBaseV2.h"
 
 namespace Engine {
+class GameObject;
 class Transform;
 }  // namespace Engine
 
@@ -34,13 +38,41 @@ namespace ZR::Game::UI {
 
 class TimerGo;
 
+// A caption's effect: a drop shadow (one copy) or an outline (four copies, for big captions over
+// busy backgrounds) in a colour, moved by a distance in canvas pixels (y up).
+struct TextEffectData {
+  enum class eType { Shadow, Outline };
+
+  eType Type = eType::Shadow;
+  Engine::Color Color{0.0f, 0.0f, 0.0f, 0.6f};
+  Engine::Vector2 Distance{3.0f, -3.0f};
+  // The effect fades with its caption.
+  bool UseGraphicAlpha = true;
+
+  friend void DescribeRecord(Engine::RecordSchema<TextEffectData>& r) {
+    r.Field("Type", &TextEffectData::Type);
+    r.Field("Color", &TextEffectData::Color);
+    r.Field("Distance", &TextEffectData::Distance)
+        .Check(
+            [](const Engine::Vector2& d) {
+              return d.x >= -Engine::Shadow::kMaxDistance && d.x <= Engine::Shadow::kMaxDistance &&
+                     d.y >= -Engine::Shadow::kMaxDistance && d.y <= Engine::Shadow::kMaxDistance;
+            },
+            "each axis of the distance lies within 600 pixels");
+    r.Field("UseGraphicAlpha", &TextEffectData::UseGraphicAlpha);
+  }
+};
+
 // One element of a screen: a rectangle at an anchored position, with an optional background
 // and caption, animated by a MenuObject.
 struct ScreenElementData {
   std::string Name = "Element";
   std::string Text;  // no caption when empty
   int FontSize = 48;
+  bool Bold = false;
   Engine::Color TextColor = Engine::Color::white();
+  // The caption's own effect; without it the screen's caption effect applies.
+  std::optional<TextEffectData> TextEffect;
   std::optional<Engine::Color> Background;  // no picture when absent
   Engine::Vector2 Position{};
   Engine::Vector2 Size{600.0f, 120.0f};
@@ -52,7 +84,9 @@ struct ScreenElementData {
     r.Field("Name", &ScreenElementData::Name).NonEmpty();
     r.Field("Text", &ScreenElementData::Text);
     r.Field("FontSize", &ScreenElementData::FontSize).Min(1);
+    r.Field("Bold", &ScreenElementData::Bold);
     r.Field("TextColor", &ScreenElementData::TextColor);
+    r.Field("TextEffect", &ScreenElementData::TextEffect);
     r.Field("Background", &ScreenElementData::Background);
     r.Field("Position", &ScreenElementData::Position);
     r.Field("Size", &ScreenElementData::Size);
@@ -73,6 +107,9 @@ struct ScreenData {
   bool IsUseAnimationClose = true;
   bool HideOnReset = false;
   std::vector<ScreenElementData> Elements;
+  // The effect of every caption in the screen that has none of its own, including the contents
+  // the scene attaches to the screen (result panels); none when absent.
+  std::optional<TextEffectData> CaptionEffect;
 
   friend void DescribeRecord(Engine::RecordSchema<ScreenData>& r) {
     r.Field("ShowEvents", &ScreenData::ShowEvents);
@@ -82,6 +119,7 @@ struct ScreenData {
     r.Field("IsUseAnimationClose", &ScreenData::IsUseAnimationClose);
     r.Field("HideOnReset", &ScreenData::HideOnReset);
     r.Field("Elements", &ScreenData::Elements);
+    r.Field("CaptionEffect", &ScreenData::CaptionEffect);
   }
 };
 
@@ -109,6 +147,7 @@ struct RouletteData {
   Engine::Color WindowColor = Engine::Color::black().WithAlpha(0.5f);
   Engine::Vector2 IconSize{240.0f, 240.0f};
   int IconFontSize = 40;
+  std::optional<TextEffectData> IconTextEffect;
   std::vector<RouletteIconData> Icons;
 
   friend void DescribeRecord(Engine::RecordSchema<RouletteData>& r) {
@@ -125,6 +164,7 @@ struct RouletteData {
         .Check([](const Engine::Vector2& v) { return v.x > 0.0f && v.y > 0.0f; },
                "an icon needs a positive width and height");
     r.Field("IconFontSize", &RouletteData::IconFontSize).Min(1);
+    r.Field("IconTextEffect", &RouletteData::IconTextEffect);
     r.Field("Icons", &RouletteData::Icons);
   }
 };
@@ -134,11 +174,14 @@ struct TimerCaptionData {
   Engine::Vector2 Position{};
   Engine::Vector2 Size{800.0f, 400.0f};
   int FontSize = 160;
+  // The steps' colours vary (white over the white tracks too), so the caption is ringed.
+  std::optional<TextEffectData> TextEffect;
 
   friend void DescribeRecord(Engine::RecordSchema<TimerCaptionData>& r) {
     r.Field("Position", &TimerCaptionData::Position);
     r.Field("Size", &TimerCaptionData::Size);
     r.Field("FontSize", &TimerCaptionData::FontSize).Min(1);
+    r.Field("TextEffect", &TimerCaptionData::TextEffect);
   }
 };
 
@@ -212,6 +255,14 @@ class ScreensContent final {
 
   // The roulette's icon template: one picture per configured mini-game.
   static Engine::Prefab IconPrefab(const RouletteData& i_Data);
+
+  // Adds the effect to a caption's object and returns it (a Shadow or an Outline).
+  static Engine::Shadow& AddTextEffect(Engine::GameObject& i_Caption, const TextEffectData& i_Data);
+  // Gives every caption under each screen's root (inactive ones too) that has no shadow or
+  // outline yet its screen's caption effect. For after the scene has attached its contents.
+  static void ApplyCaptionEffects(const ScreensHandles& i_Handles, const ScreensData& i_Data);
 };
 
 }  // namespace ZR::Game::UI
+
+GG_ENUM_NAMES(ZR::Game::UI::TextEffectData::eType, Shadow, Outline);

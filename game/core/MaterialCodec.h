@@ -1,9 +1,11 @@
-// Shared materials in configuration files: {"name": …, "color": "#RRGGBBAA", "mainTexture": …}.
-// Reading makes a new material that every renderer given the same pointer then shares.
+// Shared materials in configuration files: {"name": …, "shader": …, "color": "#RRGGBBAA",
+// "mainTexture": …}. Reading makes a new material that every renderer given the same pointer then
+// shares.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/RecordSchema.h"
 #include "engine/assets/ValueCodec.h"
@@ -15,18 +17,31 @@ namespace ZR::Game::Data {
 // The configurable part of a shared material.
 struct MaterialFields {
   std::string name = "Material";
+  // "Standard" is lit by the scene's light; an "Unlit/..." shader (a sky, a backdrop) shows its
+  // colour and texture as they are.
+  std::string shader = "Standard";
   Engine::Color color = Engine::Color::white();
   // Name of the texture drawn with the material (empty: none).
   std::string mainTexture;
 
   friend void DescribeRecord(Engine::RecordSchema<MaterialFields>& r) {
     r.Field("name", &MaterialFields::name);
+    r.Field("shader", &MaterialFields::shader)
+        .Check([](const std::string& shader) { return IsKnownShader(shader); },
+               "the shader is \"Standard\" or an unlit one named \"Unlit/<kind>\", such as "
+               "\"Unlit/Texture\"");
     r.Field("color", &MaterialFields::color);
     r.Field("mainTexture", &MaterialFields::mainTexture);
   }
 
+  static bool IsKnownShader(const std::string& shader) {
+    constexpr std::string_view kUnlit = "Unlit/";
+    return shader == "Standard" ||
+           (shader.size() > kUnlit.size() && shader.compare(0, kUnlit.size(), kUnlit) == 0);
+  }
+
   static std::shared_ptr<Engine::Material> Make(const MaterialFields& fields) {
-    auto material = std::make_shared<Engine::Material>(fields.name);
+    auto material = std::make_shared<Engine::Material>(fields.name, fields.shader);
     material->SetColor(fields.color);
     if (!fields.mainTexture.empty()) {
       material->SetMainTexture(std::make_shared<Engine::Texture>(fields.mainTexture, 0, 0));
@@ -36,6 +51,7 @@ struct MaterialFields {
   static MaterialFields Of(const Engine::Material& material) {
     MaterialFields fields;
     fields.name = material.name();
+    fields.shader = material.shader();
     fields.color = material.color();
     if (auto texture = material.mainTexture()) fields.mainTexture = texture->name;
     return fields;

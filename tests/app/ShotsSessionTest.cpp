@@ -156,23 +156,27 @@ TEST_F(ShotsSessionTest, TheRouletteWindowAndTheCountdownCaptionAreOnScreen) {
   EXPECT_GT(iconPixels, iconArea / 2) << "at least half an icon in the roulette's window";
   EXPECT_GT(iconPixels, 4 * iconPixelsInRace + 1000);
 
-  // The countdown's first step, white and large above the middle, where the race shows the far
-  // end of the player's (yellow) track and the sky: no white there but the caption's.
-  const int captionY = cy + 200;
-  const auto whiteInCaption = [&](const RgbaImage& image) {
-    return PixelsNear(image, Engine::Color::white(), cx - 60, captionY - 120, cx + 60,
-                      captionY + 120, 0.08f);
-  };
+  // The countdown's first step, large above the middle. The race behind it looks the same from
+  // stone to stone (the camera follows the runner down straight tracks, white ones under the
+  // caption too), so what the caption adds is the white a race shot lacks there.
+  const int captionY = cy + static_cast<int>(screens["Timer"]["Position"][1].get<double>() *
+                                             roulette.height / 1280.0);
   const RgbaImage countdown = First("countdown");
   ASSERT_FALSE(countdown.empty());
-  const int caption = whiteInCaption(countdown);
-  EXPECT_GT(caption, 1000) << "the caption's strokes";
+  const Engine::Color white = Engine::Color::white();
   for (const auto& shot : s_Result.Shots) {
     if (shot.Moment != "race") continue;
     const std::optional<RgbaImage> racing = Frontend::LoadPng(shot.File.string());
     ASSERT_TRUE(racing.has_value());
-    EXPECT_GT(caption, 4 * whiteInCaption(*racing))
-        << "as white without the caption: " << shot.File.filename().string();
+    int added = 0;
+    for (int y = captionY - 70; y < captionY + 70; ++y) {
+      for (int x = cx - 70; x < cx + 70; ++x) {
+        const int row = countdown.height - 1 - y;
+        added += Distance(countdown.At(x, row), white) <= 0.08f &&
+                 Distance(racing->At(x, row), white) > 0.08f;
+      }
+    }
+    EXPECT_GT(added, 400) << "the caption's strokes, against " << shot.File.filename().string();
   }
 }
 

@@ -1,14 +1,18 @@
 // Canvases drawn over the scene: images in their colour and rectangle (faded by canvas groups,
-// cut by fills), captions whose glyphs land inside their rectangle, the trail polyline, and
-// canvases stacked by sorting order.
+// cut by fills), captions whose glyphs land inside their rectangle, the trail polyline, canvases
+// stacked by sorting order, and captions' shadows and outlines drawn under their letters.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILineRenderer.h"
 #include "tests/frontend/OffscreenFrontEnd.h"
@@ -150,6 +154,95 @@ TEST_F(CanvasRenderTest, HigherSortingOrderDrawsOnTop) {
   over.SetSortingOrder(5);
   over.SetEnabled(false);
   EXPECT_LT(ColorDistance(AtScreen(Frame(), cx, cy), FrontendTest::kPanel), 0.001f);
+}
+
+// Where the pixels of one colour lie in a rectangle: how many, and the box round them.
+struct ColourSpread {
+  int count = 0;
+  int minX = 1 << 20, minY = 1 << 20, maxX = -1, maxY = -1;
+};
+
+ColourSpread SpreadOf(const Frontend::RgbaImage& frame, Color color, const Rect& r) {
+  ColourSpread spread;
+  for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y) {
+    for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x) {
+      if (ColorDistance(AtScreen(frame, x, y), color) > 0.02f) continue;
+      ++spread.count;
+      spread.minX = std::min(spread.minX, x);
+      spread.maxX = std::max(spread.maxX, x);
+      spread.minY = std::min(spread.minY, y);
+      spread.maxY = std::max(spread.maxY, y);
+    }
+  }
+  return spread;
+}
+
+TEST_F(CanvasRenderTest, ShadowsAndOutlinesDrawTheCaptionsLettersUnderItInTheirColour) {
+  FrontendTest::TestScene scene = FrontendTest::BuildWorldAndCanvas(world);
+  GameObject& captionObject = scene.caption->gameObject();
+  const Rect caption = FrontendTest::ScreenRect(captionObject);
+  const float pixelsPerUnit = caption.width / 680.0f;  // the canvas's scale on this screen
+  const Color effect = Color::magenta();
+  const Rect around{caption.x - 30.0f, caption.y - 30.0f, caption.width + 60.0f,
+                    caption.height + 60.0f};
+
+  const Frontend::RgbaImage plain = Frame();
+  const ColourSpread letters = SpreadOf(plain, FrontendTest::kCaption, around);
+  ASSERT_GT(letters.count, 1000);
+  ASSERT_EQ(SpreadOf(plain, effect, around).count, 0) << "the effect's colour is nowhere yet";
+
+  // A shadow 8 units right and down: beyond the letters on those sides only.
+  auto& shadow = captionObject.AddComponent<Engine::Shadow>();
+  shadow.SetEffectColor(effect);
+  shadow.SetEffectDistance({8.0f, -8.0f});
+  const Frontend::RgbaImage shadowed = Frame();
+  FrontendTest::KeepShot("caption-shadow", shadowed);
+  const ColourSpread dropped = SpreadOf(shadowed, effect, around);
+  const float reach = 8.0f * pixelsPerUnit;
+  EXPECT_GT(dropped.count, letters.count / 5) << "the shadow shows beside the letters";
+  EXPECT_LT(dropped.count, letters.count) << "and is hidden where the letters cover it";
+  EXPECT_NEAR(dropped.maxX - letters.maxX, reach, 2.0f) << "to the right";
+  EXPECT_NEAR(letters.minY - dropped.minY, reach, 2.0f) << "and below";
+  EXPECT_GE(dropped.minX, letters.minX + reach - 2.0f) << "not to the left";
+  EXPECT_LE(dropped.maxY, letters.maxY - reach + 2.0f) << "nor above";
+  EXPECT_NEAR(SpreadOf(shadowed, FrontendTest::kCaption, around).count, letters.count,
+              letters.count / 50)
+      << "the letters stay whole on top of their shadow";
+
+  // The caption half faded takes its shadow with it, unless told otherwise.
+  scene.caption->SetColor(FrontendTest::kCaption.WithAlpha(0.5f));
+  EXPECT_EQ(SpreadOf(Frame(), effect, around).count, 0) << "a half-faded shadow is no longer pure";
+  shadow.SetUseGraphicAlpha(false);
+  EXPECT_GT(SpreadOf(Frame(), effect, around).count, dropped.count / 2);
+  scene.caption->SetColor(FrontendTest::kCaption);
+
+  shadow.SetEnabled(false);
+  EXPECT_EQ(SpreadOf(Frame(), effect, around).count, 0) << "a disabled effect draws nothing";
+
+  // An outline 4 units out: beyond the letters on every side alike.
+  auto& outline = captionObject.AddComponent<Engine::Outline>();
+  outline.SetEffectColor(effect);
+  outline.SetEffectDistance({4.0f, 4.0f});
+  const Frontend::RgbaImage ringed = Frame();
+  FrontendTest::KeepShot("caption-outline", ringed);
+  const ColourSpread ring = SpreadOf(ringed, effect, around);
+  const float ringReach = 4.0f * pixelsPerUnit;
+  EXPECT_GT(ring.count, letters.count / 5);
+  EXPECT_NEAR(letters.minX - ring.minX, ringReach, 2.0f) << "left";
+  EXPECT_NEAR(ring.maxX - letters.maxX, ringReach, 2.0f) << "right";
+  EXPECT_NEAR(letters.minY - ring.minY, ringReach, 2.0f) << "below";
+  EXPECT_NEAR(ring.maxY - letters.maxY, ringReach, 2.0f) << "above";
+  EXPECT_NEAR(SpreadOf(ringed, FrontendTest::kCaption, around).count, letters.count,
+              letters.count / 50);
+}
+
+TEST_F(CanvasRenderTest, AnEffectsCopiesJoinTheirGraphicsBatch) {
+  FrontendTest::TestScene scene = FrontendTest::BuildWorldAndCanvas(world);
+  frontEnd().Render(world);
+  const int calls = frontEnd().uiStats().drawCalls;
+  scene.caption->gameObject().AddComponent<Engine::Outline>();
+  frontEnd().Render(world);
+  EXPECT_EQ(frontEnd().uiStats().drawCalls, calls) << "an outline costs geometry, not draw calls";
 }
 
 }  // namespace
