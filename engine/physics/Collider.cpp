@@ -30,4 +30,18 @@ void Collider::OnEnable() { world().System<PhysicsWorld>().Register(this); }
 
 void Collider::OnDisable() { world().System<PhysicsWorld>().Unregister(this); }
 
+bool Collider::IsIgnoring(const Collider& other) const {
+  for (const Ref<Collider>& c : m_Ignored) {
+    if (c.Get() == &other) return true;
+  }
+  return false;
+}
+
+void Collider::OnDestroy() {
+  for (const Ref<Collider>& c : m_Ignored) {
+    if (Collider* other = c.Get()) PhysicsWorld::IgnoreCollision(*this, *other, false);
+  }
+  m_Ignored.clear();
+}
+
 }  // namespace Engine

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/HandleTable.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/ColliderShape.h"
@@ -59,11 +60,14 @@ class Collider : public Component {
   virtual ColliderShape WorldShape() const = 0;
   // Moves whenever the volume changes.
   uint32_t shapeVersion() const { return m_ShapeVersion; }
+  // Pairs set apart by PhysicsWorld::IgnoreCollision (kept until either collider is destroyed).
+  bool IsIgnoring(const Collider& other) const;
 
  protected:
   Collider() = default;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   // Every setter that changes the volume calls this: the physics world keeps the volume in its
   // body's frame (and the body's mass properties) until the count moves.
   void ShapeChanged() { ++m_ShapeVersion; }
@@ -75,6 +79,7 @@ class Collider : public Component {
   bool m_IsTrigger = false;
   PhysicMaterial m_Material;
   uint32_t m_ShapeVersion = 0;
+  std::vector<Ref<Collider>> m_Ignored;
 
   // The physics world's memory of attachedRigidbody (it walks the parents and tests every
   // component): valid while no body was enabled, disabled or destroyed in the world since

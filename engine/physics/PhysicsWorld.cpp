@@ -106,6 +106,20 @@ void PhysicsWorld::Unregister(Joint* joint) {
   if (Rigidbody* b = joint->connectedBody()) b->WakeUp();
 }
 
+void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+  if (&a == &b) return;
+  for (auto [from, to] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+    std::vector<Ref<Collider>>& list = from->m_Ignored;
+    const bool present = from->IsIgnoring(*to);
+    if (ignore && !present) list.emplace_back(to);
+    if (!ignore && present) {
+      list.erase(std::remove_if(list.begin(), list.end(),
+                                [to](const Ref<Collider>& c) { return c.Get() == to || !c; }),
+                 list.end());
+    }
+  }
+}
+
 void PhysicsWorld::OnFixedStep() {
   if (m_AutoSimulation) Simulate(Time::fixedDeltaTime());
 }
@@ -620,7 +634,9 @@ void PhysicsWorld::FindPairs(float dt) {
     for (int j : m_Blocking) {
       const ColliderEntry& o = m_Entries[static_cast<size_t>(j)];
       if (o.body == e.body) continue;
-      if (swept.Intersects(o.bounds)) m_Pairs.push_back({static_cast<int>(i), j});
+      if (!swept.Intersects(o.bounds)) continue;
+      if (!e.collider->m_Ignored.empty() && e.collider->IsIgnoring(*o.collider)) continue;
+      m_Pairs.push_back({static_cast<int>(i), j});
     }
   }
 }

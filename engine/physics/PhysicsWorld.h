@@ -13,9 +13,10 @@
 // dynamic body (static scenery and kinematic bodies). Probe points: a sphere's centre, a
 // capsule's two cap centres and the point of its segment nearest the other volume, a box's
 // corners (and, against a box, the other box's corners into it). Dynamic bodies do not collide
-// with each other. Friction is Coulomb friction with the averaged static and dynamic
-// coefficients of the two materials; bounciness applies above an approach speed of 2 |g| h;
-// rolling resistance (PhysicMaterial::rollingFriction) lets round bodies come to rest.
+// with each other, nor do pairs set apart by IgnoreCollision. Friction is Coulomb friction with
+// the averaged static and dynamic coefficients of the two materials; bounciness applies above an
+// approach speed of 2 |g| h; rolling resistance (PhysicMaterial::rollingFriction) lets round
+// bodies come to rest.
 //
 // Sleeping: a body at rest falls asleep (Rigidbody.h); scenery and kinematic bodies that take
 // part in contacts wake the sleepers near them when they appear, move, change size or go (a
@@ -81,6 +82,10 @@ class PhysicsWorld final : public WorldSystem {
   std::vector<Collider*> OverlapSphere(
       Vector3 center, float radius,
       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+
+  // Contacts between the two colliders are skipped while `ignore` holds (a skin's own parts that
+  // overlap by design, say); kept until either collider is destroyed.
+  static void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
 
   // Components register while enabled (their OnEnable / OnDisable do this).
   void Register(Rigidbody* body);

@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Puppet.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
@@ -160,6 +161,15 @@ void buildSkin(GameObject& i_Root, const CharacterContent::Sources& i_Sources,
   CharacterFoot& left = addFoot(i_Root, "LeftFoot", -kFootOffsetX);
   CharacterFoot& right = addFoot(i_Root, "RightFoot", kFootOffsetX);
   skin.SetFeet(&left, &right);
+  // The feet sit inside the hips' block: a body gone limp must not be pushed by its own feet.
+  for (CharacterFoot* foot : {&left, &right}) {
+    auto* footCollider = foot->gameObject().GetComponent<Engine::Collider>();
+    for (const Engine::Ref<Engine::Collider>& part : skin.Colliders) {
+      if (footCollider != nullptr && part) {
+        Engine::PhysicsWorld::IgnoreCollision(*footCollider, *part.Get());
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -177,17 +187,13 @@ CharacterContent::Sources CharacterContent::Sources::Load(const Engine::Assets& 
 CharacterContent::CharacterContent(Sources i_Sources)
     : m_Sources(std::make_shared<const Sources>(std::move(i_Sources))) {}
 
-void CharacterContent::RegisterSkins() const {
-  ZandrelSDKSlim::PrefabLibrary::Register(kSkinTemplateName, SkinTemplate());
-}
-
-Engine::Prefab CharacterContent::SkinTemplate() const {
-  std::vector<std::string> names;
-  for (const Characters::SkinLookData& look : m_Sources->Looks.Looks) names.push_back(look.Name);
-  return Engine::Prefab(kSkinTemplateName,
-                        [sources = m_Sources, names](GameObject& i_Root) {
-                          buildSkin(i_Root, *sources, names);
-                        });
+Engine::Prefab CharacterContent::SkinTemplate(const std::string& i_Name,
+                                              std::vector<std::string> i_Looks) const {
+  if (i_Looks.empty()) {
+    for (const Characters::SkinLookData& look : m_Sources->Looks.Looks) i_Looks.push_back(look.Name);
+  }
+  return Engine::Prefab(i_Name, [sources = m_Sources, names = std::move(i_Looks)](
+                                    GameObject& i_Root) { buildSkin(i_Root, *sources, names); });
 }
 
 Engine::Prefab CharacterContent::PlayerTemplate() const {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Prefab.h"
@@ -35,11 +36,11 @@ class CharacterContent final {
 
   explicit CharacterContent(Sources i_Sources);
 
-  // Registers the skin template in the template library (the characters and the lobby podiums
-  // find their skins there).
-  void RegisterSkins() const;
-
-  Engine::Prefab SkinTemplate() const;
+  // The simple skin under the given template name, with the named looks (every look of the
+  // skins file when none are named). The skin catalogue decides how looks are grouped into
+  // templates: a template with one look builds a sixth of the parts of one with all twelve.
+  Engine::Prefab SkinTemplate(const std::string& i_Name = kSkinTemplateName,
+                              std::vector<std::string> i_Looks = {}) const;
   Engine::Prefab PlayerTemplate() const;
   Engine::Prefab EnemyTemplate() const;
 

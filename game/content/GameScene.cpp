@@ -142,16 +142,23 @@ std::vector<std::string> GameScene::TapTargets() {
 
 GameScene::Handles GameScene::Build(Engine::World& i_World, const Options& i_Options) const {
   Handles handles;
-  // The skins jump onto the stones as the race's values say.
-  const Engine::Prefab skin = m_Characters.SkinTemplate();
-  ZandrelSDKSlim::PrefabLibrary::Register(
-      CharacterContent::kSkinTemplateName,
-      Engine::Prefab(skin.name, [skin, running = m_Running](GameObject& i_Root) {
-        skin.build(i_Root);
-        if (auto* built = i_Root.GetComponent<Characters::SkinBase>()) {
-          RunningContent::ApplyFootJump(*built, running);
-        }
-      }));
+  // Every template of the skin catalogue with the looks it lists (all of them under the simple
+  // skin's name without a catalogue); the skins jump onto the stones as the race's values say.
+  std::vector<Data::SkinTemplateData> catalogue;
+  if (const Data::GameConfigDev* dev = Data::GameConfigDev::Instance()) {
+    catalogue = dev->Prefabs.Skins.m_Skins;
+  }
+  if (catalogue.empty()) catalogue.push_back({CharacterContent::kSkinTemplateName, {}});
+  for (const Data::SkinTemplateData& entry : catalogue) {
+    const Engine::Prefab skin = m_Characters.SkinTemplate(entry.Prefab, entry.SkinNames);
+    ZandrelSDKSlim::PrefabLibrary::Register(
+        entry.Prefab, Engine::Prefab(skin.name, [skin, running = m_Running](GameObject& i_Root) {
+          skin.build(i_Root);
+          if (auto* built = i_Root.GetComponent<Characters::SkinBase>()) {
+            RunningContent::ApplyFootJump(*built, running);
+          }
+        }));
+  }
   buildManagers(i_World);
   Managers::LobbyManager::Instance().SetLobbyPrefab(m_Lobby.LobbyTemplate());
   const Engine::Prefab player = m_Characters.PlayerTemplate();

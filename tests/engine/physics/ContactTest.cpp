@@ -212,3 +212,29 @@ TEST(ContactTest, TheSameSceneSteppedTwiceGivesIdenticalResults) {
 }
 
 }  // namespace
+
+// A pair set apart passes through each other (a skin's feet and its own body) while everything
+// else still collides; the setting is dropped with either collider.
+TEST(ContactTest, IgnoredPairsPassThroughEachOtherUntilEitherColliderGoes) {
+  World world;
+  Engine::BoxCollider& floor = AddFloor(world);
+  Rigidbody& ghost = AddBody(world, Shape::Box, {0, 3, 0});
+  Rigidbody& solid = AddBody(world, Shape::Box, {3, 3, 0});
+  auto* ghostCollider = ghost.gameObject().GetComponent<Engine::Collider>();
+  Engine::PhysicsWorld::IgnoreCollision(*ghostCollider, floor);
+  EXPECT_TRUE(ghostCollider->IsIgnoring(floor));
+  EXPECT_TRUE(floor.IsIgnoring(*ghostCollider)) << "both ways";
+  StepSeconds(world, 1.5f);
+  EXPECT_LT(ghost.position().y, -1.0f) << "fell through the floor";
+  EXPECT_NEAR(solid.position().y, 0.5f, 0.01f) << "rests on it";
+
+  Engine::PhysicsWorld::IgnoreCollision(*ghostCollider, floor, false);
+  EXPECT_FALSE(floor.IsIgnoring(*ghostCollider));
+  Engine::PhysicsWorld::IgnoreCollision(*solid.gameObject().GetComponent<Engine::Collider>(),
+                                        floor);
+  world.DestroyImmediate(&solid.gameObject());
+  // A body made after the ignored one went (perhaps where it lived in memory) collides.
+  Rigidbody& late = AddBody(world, Shape::Box, {-3, 3, 0});
+  StepSeconds(world, 1.5f);
+  EXPECT_NEAR(late.position().y, 0.5f, 0.01f);
+}
