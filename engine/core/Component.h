@@ -69,11 +69,22 @@ class Component : public Object {
   bool m_PendingUpdate = false;
   bool m_Dying = false;
   bool m_TakesHooks = true;  // false for the transform, which has no behaviour
+  const void* m_TypeTag = nullptr;  // the class it was added as (GameObject::TypeTag)
 };
 
 }  // namespace Engine
 
 #include "engine/core/GameObject.h"
+
+template <class T>
+T* Engine::GameObject::As(Component* component) {
+  if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+    // Nothing derives from a final class, so "is a T" is "was added as a T".
+    return component->m_TypeTag == TypeTag<T>() ? static_cast<T*>(component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
 
 template <class T>
 T* Engine::Component::GetComponent() const {

@@ -183,7 +183,7 @@ void World::Collect(const GameObject& object, std::vector<T*>& out, bool include
   if (object.IsDestroying()) return;
   if (!includeInactive && !object.activeSelf()) return;
   for (const auto& c : object.components()) {
-    if (auto* t = dynamic_cast<T*>(c.get())) {
+    if (auto* t = GameObject::As<T>(c.get())) {
       out.push_back(t);
       if (firstOnly) return;
     }
