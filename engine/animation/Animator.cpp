@@ -489,6 +489,13 @@ void Animator::Advance(float deltaTime) {
   std::stable_sort(events.begin(), events.end(),
                    [](const PendingEvent& a, const PendingEvent& b) { return a.at < b.at; });
 
+  const auto& layers = controller->layers();
+  // Most frames cross no event and no layer has an IK pass: then there is nobody to call, and
+  // looking for receivers (a dynamic_cast per component) would be the animator's biggest cost.
+  if (events.empty() &&
+      std::none_of(layers.begin(), layers.end(), [](const auto& l) { return l.ikPass; })) {
+    return;
+  }
   std::vector<std::pair<Ref<Component>, AnimationEventReceiver*>> receivers;
   for (const auto& c : gameObject().components()) {
     if (auto* r = dynamic_cast<AnimationEventReceiver*>(c.get()))
@@ -506,7 +513,6 @@ void Animator::Advance(float deltaTime) {
   for (const PendingEvent& p : events) {
     if (!each([&](AnimationEventReceiver& r) { r.OnAnimationEvent(p.event); })) return;
   }
-  const auto& layers = controller->layers();
   for (size_t li = 0; li < layers.size(); ++li) {
     if (!layers[li].ikPass) continue;
     const int index = static_cast<int>(li);
