@@ -496,11 +496,18 @@ void Animator::Advance(float deltaTime) {
       std::none_of(layers.begin(), layers.end(), [](const auto& l) { return l.ikPass; })) {
     return;
   }
-  std::vector<std::pair<Ref<Component>, AnimationEventReceiver*>> receivers;
-  for (const auto& c : gameObject().components()) {
-    if (auto* r = dynamic_cast<AnimationEventReceiver*>(c.get()))
-      receivers.emplace_back(c.get(), r);
+  // Kept from frame to frame until a component is added or removed (dynamic_cast is slow).
+  if (m_ReceiversVersion != gameObject().componentsVersion() || !m_ReceiversFound) {
+    m_Receivers.clear();
+    for (const auto& c : gameObject().components()) {
+      if (auto* r = dynamic_cast<AnimationEventReceiver*>(c.get()))
+        m_Receivers.emplace_back(c.get(), r);
+    }
+    m_ReceiversVersion = gameObject().componentsVersion();
+    m_ReceiversFound = true;
   }
+  // A copy: a receiver may add or remove components, which rebuilds the list at the next frame.
+  const std::vector<std::pair<Ref<Component>, AnimationEventReceiver*>> receivers = m_Receivers;
   auto each = [&](auto&& call) {
     for (auto& [ref, receiver] : receivers) {
       Component* component = ref.Get();

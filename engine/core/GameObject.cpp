@@ -114,6 +114,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, int execu
                                  const void* typeTag) {
   Component* c = component.get();
   c->m_TypeTag = typeTag;
+  ++m_ComponentsVersion;
   c->m_GameObject = this;
   c->m_ExecutionOrder = executionOrder;
   m_Components.push_back(std::move(component));

@@ -2,6 +2,7 @@
 // It owns its children and components; the world owns the roots.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -61,6 +62,9 @@ class GameObject final : public Object {
   T* GetComponentInParent() const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return m_Components; }
+  // Changes whenever a component is added to or removed from this object, so that a lookup done
+  // every frame can be kept until then.
+  uint64_t componentsVersion() const { return m_ComponentsVersion; }
 
   // The component as a T, or null: what dynamic_cast answers, but for a final T (the transforms,
   // the canvas, the animator, ...) a comparison of the class it was added as, because those are
@@ -94,6 +98,7 @@ class GameObject final : public Object {
   Transform* m_Transform = nullptr;
   std::vector<std::unique_ptr<GameObject>> m_Children;
   std::vector<std::unique_ptr<Component>> m_Components;
+  uint64_t m_ComponentsVersion = 0;
 };
 
 template <class T, class... Args>

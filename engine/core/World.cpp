@@ -307,6 +307,7 @@ void World::DestroyComponentNow(Component* c) {
   m_Routines.StopAllOwnedBy(handle);  // a routine started from OnDisable or OnDestroy
   RemoveFromUpdates(c);
   auto& list = c->m_GameObject->m_Components;
+  ++c->m_GameObject->m_ComponentsVersion;
   list.erase(std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }));
 }
 
