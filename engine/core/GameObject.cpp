@@ -15,7 +15,7 @@ GameObject::GameObject(World& world, std::string name) : m_World(&world), m_Name
   auto transform = std::make_unique<Transform>();
   m_Transform = transform.get();
   transform->m_TakesHooks = false;
-  AttachComponent(std::move(transform), 0, TypeTag<Transform>());
+  AttachComponent(std::move(transform), 0, TypeTag<Transform>(), 0);
 }
 
 GameObject::~GameObject() {
@@ -111,9 +111,10 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component, int executionOrder,
-                                 const void* typeTag) {
+                                 const void* typeTag, unsigned char hooks) {
   Component* c = component.get();
   c->m_TypeTag = typeTag;
+  c->m_Hooks = hooks;
   ++m_ComponentsVersion;
   c->m_GameObject = this;
   c->m_ExecutionOrder = executionOrder;

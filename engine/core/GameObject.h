@@ -84,8 +84,13 @@ class GameObject final : public Object {
     return &tag;
   }
 
+  // The per-frame hooks a component class overrides (bits below), found at compile time.
+  static constexpr unsigned char kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+  template <class T>
+  static unsigned char HooksOf();
+
   void AttachComponent(std::unique_ptr<Component> component, int executionOrder,
-                       const void* typeTag);
+                       const void* typeTag, unsigned char hooks);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
@@ -106,7 +111,7 @@ T& GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T& ref = *component;
-  AttachComponent(std::move(component), ExecutionOrderOf<T>(), TypeTag<T>());
+  AttachComponent(std::move(component), ExecutionOrderOf<T>(), TypeTag<T>(), HooksOf<T>());
   return ref;
 }
 
