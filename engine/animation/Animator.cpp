@@ -489,11 +489,25 @@ void Animator::Advance(float deltaTime) {
   std::stable_sort(events.begin(), events.end(),
                    [](const PendingEvent& a, const PendingEvent& b) { return a.at < b.at; });
 
-  std::vector<std::pair<Ref<Component>, AnimationEventReceiver*>> receivers;
-  for (const auto& c : gameObject().components()) {
-    if (auto* r = dynamic_cast<AnimationEventReceiver*>(c.get()))
-      receivers.emplace_back(c.get(), r);
+  const auto& layers = controller->layers();
+  // Most frames cross no event and no layer has an IK pass: then there is nobody to call, and
+  // looking for receivers (a dynamic_cast per component) would be the animator's biggest cost.
+  if (events.empty() &&
+      std::none_of(layers.begin(), layers.end(), [](const auto& l) { return l.ikPass; })) {
+    return;
   }
+  // Kept from frame to frame until a component is added or removed (dynamic_cast is slow).
+  if (m_ReceiversVersion != gameObject().componentsVersion() || !m_ReceiversFound) {
+    m_Receivers.clear();
+    for (const auto& c : gameObject().components()) {
+      if (auto* r = dynamic_cast<AnimationEventReceiver*>(c.get()))
+        m_Receivers.emplace_back(c.get(), r);
+    }
+    m_ReceiversVersion = gameObject().componentsVersion();
+    m_ReceiversFound = true;
+  }
+  // A copy: a receiver may add or remove components, which rebuilds the list at the next frame.
+  const std::vector<std::pair<Ref<Component>, AnimationEventReceiver*>> receivers = m_Receivers;
   auto each = [&](auto&& call) {
     for (auto& [ref, receiver] : receivers) {
       Component* component = ref.Get();
@@ -506,7 +520,6 @@ void Animator::Advance(float deltaTime) {
   for (const PendingEvent& p : events) {
     if (!each([&](AnimationEventReceiver& r) { r.OnAnimationEvent(p.event); })) return;
   }
-  const auto& layers = controller->layers();
   for (size_t li = 0; li < layers.size(); ++li) {
     if (!layers[li].ikPass) continue;
     const int index = static_cast<int>(li);

@@ -12,15 +12,18 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -192,6 +195,10 @@ class Animator final : public Component {
   AnimatorUpdateMode m_UpdateMode = AnimatorUpdateMode::Normal;
   bool m_KeepStateOnDisable = false;
   bool m_Bound = false;
+  // The components of this object that receive events, found again when its components change.
+  std::vector<std::pair<Ref<Component>, AnimationEventReceiver*>> m_Receivers;
+  uint64_t m_ReceiversVersion = 0;
+  bool m_ReceiversFound = false;
   std::vector<ParameterValue> m_Values;
   std::vector<LayerPlayback> m_Layers;
   std::array<Goal, 4> m_Goals{};

@@ -69,11 +69,51 @@ class Component : public Object {
   bool m_PendingUpdate = false;
   bool m_Dying = false;
   bool m_TakesHooks = true;  // false for the transform, which has no behaviour
+  const void* m_TypeTag = nullptr;  // the class it was added as (GameObject::TypeTag)
+  // Which of FixedUpdate, Update and LateUpdate its class overrides (GameObject::HooksOf); the
+  // world's passes skip the others, which do nothing.
+  unsigned char m_Hooks = 0;
 };
 
 }  // namespace Engine
 
 #include "engine/core/GameObject.h"
+
+template <class T>
+T* Engine::GameObject::As(Component* component) {
+  if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+    // Nothing derives from a final class, so "is a T" is "was added as a T".
+    return component->m_TypeTag == TypeTag<T>() ? static_cast<T*>(component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
+
+template <class T>
+unsigned char Engine::GameObject::HooksOf() {
+  // &T::Update names the class that declared the Update that T uses. It is Component's own
+  // (empty) one only if no class on the way overrides it; an override this code may not name
+  // (protected or private) fails the requires and counts as an override, so a hook that does
+  // something is never skipped.
+  auto overrides = []<class P>(P) { return !std::is_same_v<P, void (Component::*)()>; };
+  unsigned char hooks = 0;
+  if constexpr (requires { &T::FixedUpdate; }) {
+    if (overrides(&T::FixedUpdate)) hooks |= kFixedUpdateHook;
+  } else {
+    hooks |= kFixedUpdateHook;
+  }
+  if constexpr (requires { &T::Update; }) {
+    if (overrides(&T::Update)) hooks |= kUpdateHook;
+  } else {
+    hooks |= kUpdateHook;
+  }
+  if constexpr (requires { &T::LateUpdate; }) {
+    if (overrides(&T::LateUpdate)) hooks |= kLateUpdateHook;
+  } else {
+    hooks |= kLateUpdateHook;
+  }
+  return hooks;
+}
 
 template <class T>
 T* Engine::Component::GetComponent() const {

@@ -15,7 +15,7 @@ GameObject::GameObject(World& world, std::string name) : m_World(&world), m_Name
   auto transform = std::make_unique<Transform>();
   m_Transform = transform.get();
   transform->m_TakesHooks = false;
-  AttachComponent(std::move(transform), 0);
+  AttachComponent(std::move(transform), 0, TypeTag<Transform>(), 0);
 }
 
 GameObject::~GameObject() {
@@ -110,8 +110,12 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (wasActive != activeInHierarchy()) m_World->RefreshTree(this);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component, int executionOrder) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, int executionOrder,
+                                 const void* typeTag, unsigned char hooks) {
   Component* c = component.get();
+  c->m_TypeTag = typeTag;
+  c->m_Hooks = hooks;
+  ++m_ComponentsVersion;
   c->m_GameObject = this;
   c->m_ExecutionOrder = executionOrder;
   m_Components.push_back(std::move(component));

@@ -2,6 +2,7 @@
 // It owns its children and components; the world owns the roots.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -61,13 +62,35 @@ class GameObject final : public Object {
   T* GetComponentInParent() const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return m_Components; }
+  // Changes whenever a component is added to or removed from this object, so that a lookup done
+  // every frame can be kept until then.
+  uint64_t componentsVersion() const { return m_ComponentsVersion; }
+
+  // The component as a T, or null: what dynamic_cast answers, but for a final T (the transforms,
+  // the canvas, the animator, ...) a comparison of the class it was added as, because those are
+  // looked up every frame and dynamic_cast compares type names.
+  template <class T>
+  static T* As(Component* component);
 
  private:
   friend class World;
   friend class Transform;
   GameObject(World& world, std::string name);
 
-  void AttachComponent(std::unique_ptr<Component> component, int executionOrder);
+  // One address per component class, recorded when the component is added.
+  template <class T>
+  static const void* TypeTag() {
+    static constexpr char tag = 0;
+    return &tag;
+  }
+
+  // The per-frame hooks a component class overrides (bits below), found at compile time.
+  static constexpr unsigned char kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+  template <class T>
+  static unsigned char HooksOf();
+
+  void AttachComponent(std::unique_ptr<Component> component, int executionOrder,
+                       const void* typeTag, unsigned char hooks);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
@@ -80,6 +103,7 @@ class GameObject final : public Object {
   Transform* m_Transform = nullptr;
   std::vector<std::unique_ptr<GameObject>> m_Children;
   std::vector<std::unique_ptr<Component>> m_Components;
+  uint64_t m_ComponentsVersion = 0;
 };
 
 template <class T, class... Args>
@@ -87,14 +111,14 @@ T& GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T& ref = *component;
-  AttachComponent(std::move(component), ExecutionOrderOf<T>());
+  AttachComponent(std::move(component), ExecutionOrderOf<T>(), TypeTag<T>(), HooksOf<T>());
   return ref;
 }
 
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : m_Components) {
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = As<T>(c.get())) return t;
   }
   return nullptr;
 }
@@ -103,7 +127,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : m_Components) {
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = As<T>(c.get())) out.push_back(t);
   }
   return out;
 }
@@ -113,7 +137,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive,
                                    bool firstOnly) const {
   if (!includeInactive && !activeInHierarchy()) return;
   for (const auto& c : m_Components) {
-    if (auto* t = dynamic_cast<T*>(c.get())) {
+    if (auto* t = As<T>(c.get())) {
       out.push_back(t);
       if (firstOnly) return;
     }

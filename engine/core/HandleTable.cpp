@@ -8,11 +8,6 @@
 
 namespace Engine {
 
-HandleTable& HandleTable::Objects() {
-  static HandleTable table;
-  return table;
-}
-
 Handle HandleTable::Allocate(Object* target) {
   uint32_t index;
   if (!m_Free.empty()) {

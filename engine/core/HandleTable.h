@@ -20,7 +20,11 @@ struct Handle {
 
 class HandleTable {
  public:
-  static HandleTable& Objects();
+  // Inline: every handle lookup goes through here, many times a frame.
+  static HandleTable& Objects() {
+    static HandleTable table;
+    return table;
+  }
 
   Handle Allocate(Object* target);
   // Invalidates every handle to the slot; the slot is reused later with a newer generation.

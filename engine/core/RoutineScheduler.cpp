@@ -56,6 +56,12 @@ void RoutineScheduler::StopEntry(uint32_t index) {
 }
 
 void RoutineScheduler::StopAllOwnedBy(Handle owner) {
+  // Called for every component that goes away, most of which own no routine: look before
+  // copying the order (stopping one may change it).
+  if (std::none_of(m_Order.begin(), m_Order.end(),
+                   [&](uint32_t index) { return m_Entries[index].owner == owner; })) {
+    return;
+  }
   for (uint32_t index : std::vector<uint32_t>(m_Order)) {
     if (m_Entries[index].owner == owner) StopEntry(index);
   }

@@ -214,8 +214,16 @@ void World::MergePendingUpdates() {
              std::back_inserter(merged), less);
   m_Updatables.swap(merged);
   m_Tombstones = 0;
+  m_FixedPass.clear();
+  m_UpdatePass.clear();
+  m_LatePass.clear();
   for (size_t i = 0; i < m_Updatables.size(); ++i) {
-    m_Updatables[i]->m_UpdateSlot = static_cast<int32_t>(i);
+    Component* c = m_Updatables[i];
+    c->m_UpdateSlot = static_cast<int32_t>(i);
+    const auto index = static_cast<uint32_t>(i);
+    if (c->m_Hooks & GameObject::kFixedUpdateHook) m_FixedPass.push_back(index);
+    if (c->m_Hooks & GameObject::kUpdateHook) m_UpdatePass.push_back(index);
+    if (c->m_Hooks & GameObject::kLateUpdateHook) m_LatePass.push_back(index);
   }
 }
 
@@ -244,11 +252,10 @@ void World::RunStarts() {
 }
 
 template <class Hook>
-void World::RunPass(Hook hook) {
+void World::RunPass(const std::vector<uint32_t>& pass, Hook hook) {
   // The list does not grow during a pass (new components wait in the pending list) and removed
   // entries become null, so indices stay valid.
-  const size_t count = m_Updatables.size();
-  for (size_t i = 0; i < count; ++i) {
+  for (const uint32_t i : pass) {
     if (Component* c = m_Updatables[i]) hook(c);
   }
 }
@@ -307,6 +314,7 @@ void World::DestroyComponentNow(Component* c) {
   m_Routines.StopAllOwnedBy(handle);  // a routine started from OnDisable or OnDestroy
   RemoveFromUpdates(c);
   auto& list = c->m_GameObject->m_Components;
+  ++c->m_GameObject->m_ComponentsVersion;
   list.erase(std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }));
 }
 
@@ -430,17 +438,17 @@ void World::Step(float realDeltaSeconds) {
     ++steps;
     Time::s_InFixedStep = true;
     Time::s_DeltaTime = Time::s_FixedDeltaTime;
-    RunPass([](Component* c) { c->FixedUpdate(); });
+    RunPass(m_FixedPass, [](Component* c) { c->FixedUpdate(); });
     for (auto& [type, system] : m_Systems) system->OnFixedStep();
     Time::s_InFixedStep = false;
   }
   if (steps == kMaxFixedSteps) m_FixedAccumulator = 0.0;
   Time::s_DeltaTime = frameDelta;
 
-  RunPass([](Component* c) { c->Update(); });
+  RunPass(m_UpdatePass, [](Component* c) { c->Update(); });
   m_Routines.ResumeReady();
   for (auto& [type, system] : m_Systems) system->OnAfterRoutines();
-  RunPass([](Component* c) { c->LateUpdate(); });
+  RunPass(m_LatePass, [](Component* c) { c->LateUpdate(); });
   for (auto& [type, system] : m_Systems) system->OnAfterLateUpdate();
 
   FlushDestroyQueue();

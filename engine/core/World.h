@@ -125,7 +125,7 @@ class World {
   void MergePendingUpdates();
   void RunStarts();
   template <class Hook>
-  void RunPass(Hook hook);
+  void RunPass(const std::vector<uint32_t>& pass, Hook hook);
 
   void DestroyNow(Object* object);
   void DestroyObjectNow(GameObject* object);
@@ -148,6 +148,10 @@ class World {
   int m_ChangeDepth = 0;  // > 0 while hooks run inside a hierarchy change
 
   std::vector<Component*> m_Updatables;  // sorted by (execution order, serial); null = removed
+  // Indices into m_Updatables of the components whose class overrides FixedUpdate, Update,
+  // LateUpdate: most components override none or one, and calling empty hooks was a good part
+  // of a frame.
+  std::vector<uint32_t> m_FixedPass, m_UpdatePass, m_LatePass;
   size_t m_Tombstones = 0;
   std::vector<Handle> m_PendingUpdates;
   std::vector<Handle> m_StartQueue;
@@ -183,7 +187,7 @@ void World::Collect(const GameObject& object, std::vector<T*>& out, bool include
   if (object.IsDestroying()) return;
   if (!includeInactive && !object.activeSelf()) return;
   for (const auto& c : object.components()) {
-    if (auto* t = dynamic_cast<T*>(c.get())) {
+    if (auto* t = GameObject::As<T>(c.get())) {
       out.push_back(t);
       if (firstOnly) return;
     }

@@ -29,13 +29,15 @@ Canvas* Canvas::Of(const GameObject& object) {
 
 // Top down, so each rectangle is laid out once against its parent's fresh rectangle. Hidden
 // subtrees are skipped: nothing draws them, and whoever reads one brings it up to date then.
+// A rectangle whose update would change nothing is not computed again; its children are still
+// visited, because a Transform below may have been moved by someone else.
 void Canvas::LayOutChildren(const GameObject& parent, const Rect& area) {
   for (size_t i = 0; i < parent.childCount(); ++i) {
     const GameObject* child = parent.GetChild(i);
     if (child == nullptr || !child->activeSelf()) continue;
     const RectTransform* rt = child->GetComponent<RectTransform>();
     if (rt == nullptr) continue;
-    rt->SyncWithin(area);
+    if (s_FullLayout || !rt->UpToDateWithin(area)) rt->SyncWithin(area);
     LayOutChildren(*child, rt->m_Rect);
   }
 }
@@ -141,6 +143,7 @@ void Canvas::DriveRoot(RectTransform& rt) const {
   rt.m_AnchoredPosition = {local.x, local.y};
   rt.m_Driven = {local.x, local.y};
   rt.m_Synced = true;
+  rt.m_Settled = false;  // should the canvas stop driving it, its next update is a full one
   rt.m_Parent = t.parent() ? t.parent()->gameObject().GetHandle() : Handle{};
 }
 

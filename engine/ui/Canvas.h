@@ -30,6 +30,9 @@ class Canvas final : public Component {
   // after LateUpdate; call it after changing a layout when reading Transforms in the same frame.
   static void ForceUpdateCanvases(World& world);
   static void ForceUpdateCanvases();
+  // Tests and benchmarks: true lays out every visible rectangle in every pass instead of only
+  // those whose inputs changed (the results are the same).
+  static void SetFullLayout(bool full) { s_FullLayout = full; }
 
   RenderMode renderMode() const { return m_RenderMode; }
   void SetRenderMode(RenderMode mode) { m_RenderMode = mode; }
@@ -71,6 +74,7 @@ class Canvas final : public Component {
   static void LayOutChildren(const GameObject& parent, const Rect& area);
 
   static inline std::vector<Canvas*> s_Enabled;
+  static inline bool s_FullLayout = false;
 
   RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;
   Ref<Camera> m_Camera;

@@ -17,7 +17,29 @@ namespace Engine {
 
 namespace {
 constexpr double kMultiClickSeconds = 0.3;
+
+// The world's enabled root canvases in hierarchy order (what a walk of the scene finds first),
+// taken from the registry of enabled canvases rather than from a walk of the whole scene.
+std::vector<Canvas*> RootCanvasesInHierarchyOrder(const World& world) {
+  std::vector<std::pair<std::vector<size_t>, Canvas*>> found;
+  for (Canvas* canvas : Canvas::allCanvases()) {
+    if (&canvas->world() != &world || !canvas->enabled()) continue;
+    const GameObject& go = canvas->gameObject();
+    if (go.IsDestroying() || !canvas->isRootCanvas()) continue;
+    std::vector<size_t> path;
+    for (const GameObject* o = &go; o != nullptr; o = o->parent()) path.push_back(o->GetSiblingIndex());
+    std::reverse(path.begin(), path.end());
+    found.emplace_back(std::move(path), canvas);
+  }
+  // Sibling-index paths sort in the order of a depth-first walk; stable for two on one object.
+  std::stable_sort(found.begin(), found.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Canvas*> out;
+  out.reserve(found.size());
+  for (auto& [path, canvas] : found) out.push_back(canvas);
+  return out;
 }
+}  // namespace
 
 EventSystem* EventSystem::current() {
   const World* world = World::Current();
@@ -63,8 +85,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
   };
   std::vector<Hit> hits;
   int depth = 0;
-  for (Canvas* canvas : world().FindObjectsOfType<Canvas>()) {
-    if (!canvas->enabled() || !canvas->isRootCanvas()) continue;
+  for (Canvas* canvas : RootCanvasesInHierarchyOrder(world())) {
     Camera* camera = canvas->eventCamera();
     const bool overlay = camera == nullptr;
     if (camera != nullptr &&

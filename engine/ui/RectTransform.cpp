@@ -49,7 +49,17 @@ void RectTransform::Sync() const {
   SyncWithin(ParentArea());
 }
 
+bool RectTransform::UpToDateWithin(const Rect& area) const {
+  if (!m_Settled || !(area == m_Area)) return false;
+  const Vector3 local = transform().localPosition();
+  if (local.x != m_Driven.x || local.y != m_Driven.y) return false;
+  const GameObject* parent = gameObject().parent();
+  return (parent ? parent->GetHandle() : Handle{}) == m_Parent;
+}
+
 void RectTransform::SyncWithin(const Rect& area) const {
+  ++s_LayoutCount;
+  m_Area = area;
   const Vector2 size{area.width * (m_AnchorMax.x - m_AnchorMin.x) + m_SizeDelta.x,
                      area.height * (m_AnchorMax.y - m_AnchorMin.y) + m_SizeDelta.y};
   m_Rect = {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
@@ -64,9 +74,11 @@ void RectTransform::SyncWithin(const Rect& area) const {
     m_Parent = parentHandle;
     m_AnchoredPosition = {local.x - m_Reference.x, local.y - m_Reference.y};
     m_Driven = {local.x, local.y};
+    m_Settled = false;
     return;
   }
   Write(m_AnchoredPosition);
+  m_Settled = true;
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -82,27 +94,32 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
 void RectTransform::SetAnchorMin(Vector2 anchor) {
   Sync();  // settle the current place first, so it is not mistaken for an outside move
   m_AnchorMin = anchor;
+  m_Settled = false;
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
   Sync();
   m_AnchorMax = anchor;
+  m_Settled = false;
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   Sync();
   m_AnchorMin = min;
   m_AnchorMax = max;
+  m_Settled = false;
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
   Sync();
   m_Pivot = pivot;
+  m_Settled = false;
 }
 
 void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
   Sync();
   m_SizeDelta = sizeDelta;
+  m_Settled = false;
 }
 
 Vector2 RectTransform::offsetMin() const {

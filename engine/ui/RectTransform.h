@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/HandleTable.h"
@@ -59,6 +60,10 @@ class RectTransform final : public Component {
   // before reading the Transform of a UI object directly.
   void ForceUpdate() const { Sync(); }
 
+  // How many times a rectangle was computed (by the canvases' pass or by a reader), in all worlds:
+  // a count for tests and benchmarks of the incremental layout.
+  static uint64_t layoutCount() { return s_LayoutCount; }
+
  private:
   friend class Canvas;
 
@@ -66,6 +71,9 @@ class RectTransform final : public Component {
   // The update against a parent rectangle already brought up to date (the canvas's top-down
   // layout pass).
   void SyncWithin(const Rect& parentArea) const;
+  // True when SyncWithin(parentArea) would leave everything as it is: the last update wrote the
+  // Transform against this very area, parent and own inputs, and nobody moved the Transform since.
+  bool UpToDateWithin(const Rect& parentArea) const;
   Rect ParentArea() const;
   // Where the anchored position is measured from, in the parent's local space.
   Vector2 AnchorReference(const Rect& parentArea) const;
@@ -81,6 +89,12 @@ class RectTransform final : public Component {
   mutable Vector2 m_Driven{};     // the local x, y last written to the Transform
   mutable Handle m_Parent{};      // the parent object at the last update
   mutable bool m_Synced = false;  // false until the first update adopts the Transform's place
+  mutable Rect m_Area{};            // the parent area of the last update
+  // The last update wrote the Transform and no own input changed since. After an adoption one
+  // more update is due: writing the adopted place back can round it by an ulp.
+  mutable bool m_Settled = false;
+
+  static inline uint64_t s_LayoutCount = 0;
 };
 
 }  // namespace Engine

@@ -319,6 +319,21 @@ TEST_F(AnimatorTest, TheIKPassRunsForIKLayersAndItsValuesReadBack) {
   EXPECT_EQ(a.GetLookAtHeadWeight(), 1.0f);
 }
 
+// The receivers are remembered between frames; one added or removed later must still be seen.
+TEST_F(AnimatorTest, ReceiversAddedOrRemovedAfterTheFirstFramesAreCalledAccordingly) {
+  Make(R"({ "layers": [ { "name": "Base", "ikPass": true, "states": [ { "name": "Idle" } ] } ] })");
+  world.RunFrames(2);
+  Recorder& late = recorder->gameObject().AddComponent<Recorder>();
+  world.RunFrames(1);
+  EXPECT_EQ(recorder->ikLayers.size(), 3u);
+  EXPECT_EQ(late.ikLayers.size(), 1u) << "a receiver added after the first frames was missed";
+
+  world.Destroy(recorder);
+  world.RunFrames(1);  // the recorder goes at the end of this frame, after its last IK pass
+  world.RunFrames(2);
+  EXPECT_EQ(late.ikLayers.size(), 4u);
+}
+
 TEST_F(AnimatorTest, TheWorldAdvancesAnimatorsByScaledOrUnscaledTime) {
   Animator& scaled = Make(TwoStates(R"(, "exitTime": 5)"));
   Engine::GameObject& other = world.CreateGameObject("menu");

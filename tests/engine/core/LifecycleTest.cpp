@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -231,6 +232,31 @@ TEST_F(LifecycleTest, FindSkipsInactiveUnlessAsked) {
   EXPECT_EQ(hidden.GetComponentInChildren<Probe>(), nullptr);
   EXPECT_EQ(hidden.GetComponentInChildren<Probe>(true), &p);
   EXPECT_EQ(child.GetComponentInParent<Probe>(), &p);
+}
+
+// The world skips the per-frame hooks a class does not override; an override must run wherever
+// it is declared and whatever its access.
+class PublicFixed : public Engine::Component {
+ public:
+  void FixedUpdate() override { Journal().push_back(name() + ".FixedUpdate"); }
+};
+class PrivateUpdate final : public Engine::Component {
+  void Update() override { Journal().push_back(name() + ".Update"); }
+};
+class ProtectedLate : public Engine::Component {
+ protected:
+  void LateUpdate() override { Journal().push_back(name() + ".LateUpdate"); }
+};
+class InheritsLate final : public ProtectedLate {};  // the override comes from its base
+class NoHooks final : public Engine::Component {};
+
+TEST_F(LifecycleTest, EachPerFrameHookRunsWhereverItIsOverridden) {
+  world.CreateGameObject("fixed").AddComponent<PublicFixed>();
+  world.CreateGameObject("update").AddComponent<PrivateUpdate>();
+  world.CreateGameObject("late").AddComponent<InheritsLate>();
+  world.CreateGameObject("none").AddComponent<NoHooks>();
+  world.Step(Engine::Time::fixedDeltaTime());
+  EXPECT_EQ(Take(), (Lines{"fixed.FixedUpdate", "update.Update", "late.LateUpdate"}));
 }
 
 }  // namespace
