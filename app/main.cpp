@@ -15,20 +15,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/platform/Application.h"
 #include "frontend/HasDisplay.h"
+#include "frontend/LeakSuppressions.h"
 
-// In sanitizer builds: the software GL driver keeps allocations for the life of the process
-// (shader caches, its JIT) that the leak checker would report at exit as ours.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libLLVM\n"
-         "leak:libgallium\n"
-         "leak:_dri.so\n"
-         "leak:libEGL_mesa\n"
-         "leak:libGLX_mesa\n"
-         "leak:libglapi\n"
-         "leak:libdrm\n"
-         "leak:libSDL2\n"
-         "leak:libdbus\n";
-}
+// In sanitizer builds the leak checker leaves the software GL driver's allocations alone.
+extern "C" const char* __lsan_default_suppressions() { return Frontend::kLeakSuppressions; }
 
 namespace {
 

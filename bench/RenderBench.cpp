@@ -129,18 +129,23 @@ std::vector<GameObject*> BuildRace(Engine::World& world) {
   return runners;
 }
 
-// One frame: the runners move, the frame is drawn and waited for.
-void BM_RenderRace(benchmark::State& state) {
+// An offscreen surface with the benchmark's MSAA samples (its argument); false (and the benchmark
+// skipped) without an offscreen GL.
+bool OpenOffscreen(Frontend::FrontEnd& frontEnd, benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Engine::Log::SetEnabled(false);
-  Frontend::FrontEnd frontEnd;
   Frontend::WindowOptions options;
   options.offscreen = true;
   options.msaaSamples = static_cast<int>(state.range(0));
-  if (!frontEnd.Open(options)) {
-    state.SkipWithError(("no offscreen GL: " + frontEnd.lastError()).c_str());
-    return;
-  }
+  if (frontEnd.Open(options)) return true;
+  state.SkipWithError(("no offscreen GL: " + frontEnd.lastError()).c_str());
+  return false;
+}
+
+// One frame: the runners move, the frame is drawn and waited for.
+void BM_RenderRace(benchmark::State& state) {
+  Frontend::FrontEnd frontEnd;
+  if (!OpenOffscreen(frontEnd, state)) return;
   Engine::World world;
   std::vector<GameObject*> runners = BuildRace(world);
   frontEnd.Render(world);
@@ -176,16 +181,8 @@ BENCHMARK(BM_RenderRace)
 // screens, the drawing zone) played by the demo player until a race has been on for a second;
 // then each iteration steps the game one frame (not timed) and draws it (timed).
 void BM_RenderGameRace(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  Engine::Log::SetEnabled(false);
   Frontend::FrontEnd frontEnd;
-  Frontend::WindowOptions options;
-  options.offscreen = true;
-  options.msaaSamples = static_cast<int>(state.range(0));
-  if (!frontEnd.Open(options)) {
-    state.SkipWithError(("no offscreen GL: " + frontEnd.lastError()).c_str());
-    return;
-  }
+  if (!OpenOffscreen(frontEnd, state)) return;
   GlyphGauntlet::SessionOptions session;
   session.AssetsRoot = GG_SOURCE_DIR "/assets";
   bool raceOn = false;

@@ -7,17 +7,9 @@
 #include <filesystem>
 #include <string>
 
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libLLVM\n"
-         "leak:libgallium\n"
-         "leak:_dri.so\n"
-         "leak:libEGL_mesa\n"
-         "leak:libGLX_mesa\n"
-         "leak:libglapi\n"
-         "leak:libdrm\n"
-         "leak:libSDL2\n"
-         "leak:libdbus\n";
-}
+#include "frontend/LeakSuppressions.h"
+
+extern "C" const char* __lsan_default_suppressions() { return Frontend::kLeakSuppressions; }
 
 namespace {
 
