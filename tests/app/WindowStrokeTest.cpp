@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "app/WindowSession.h"
@@ -129,7 +131,14 @@ TEST(WindowStrokeTest, AStrokeOfMouseEventsThroughSdlMovesThePlayersRunnerOneSto
   }
   Push(Mouse(SDL_MOUSEBUTTONUP, points.back(), height));
   frame();
-  for (int i = 0; i < 60 && verdicts.empty(); ++i) frame();
+  // A windowed game recognizes on a worker thread and polls it once a frame; these frames are
+  // not paced, so the wait is bounded by the clock (a loaded machine may take longer than a
+  // second of unpaced frames), not by a frame count.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (verdicts.empty() && std::chrono::steady_clock::now() < deadline) {
+    frame();
+    std::this_thread::yield();
+  }
 
   ASSERT_EQ(verdicts.size(), 1u) << "one stroke, one verdict";
   EXPECT_TRUE(verdicts.front().Accepted);
