@@ -412,8 +412,9 @@ void PhysicsWorld::StepKinematicOnly(float dt) {
   }
   m_Entries.clear();
   // Parents first: writing a parent moves its children, whose own pose is written after.
-  std::stable_sort(m_WriteOrder.begin(), m_WriteOrder.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // (depth, index) pairs are unique: sorting them keeps equal depths in list order without the
+  // buffer a stable sort allocates.
+  std::sort(m_WriteOrder.begin(), m_WriteOrder.end());
   for (const auto& [depth, k] : m_WriteOrder) {
     const KinematicMove& m = m_KinematicMovers[k];
     Transform& t = m_Bodies[m.body]->transform();
@@ -914,8 +915,7 @@ void PhysicsWorld::WriteBack(float dt) {
     const bool writes = m_Bodies[i]->m_IsKinematic ? m_KinematicMoves[i] : m_Solver[i].dynamic;
     if (writes) m_WriteOrder.push_back({Depth(m_Bodies[i]->transform()), i});
   }
-  std::stable_sort(m_WriteOrder.begin(), m_WriteOrder.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(m_WriteOrder.begin(), m_WriteOrder.end());  // in list order within a depth
   for (const auto& [depth, i] : m_WriteOrder) {
     Rigidbody* rb = m_Bodies[i];
     const SolverBody& s = m_Solver[i];

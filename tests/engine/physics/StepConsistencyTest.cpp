@@ -58,6 +58,19 @@ TEST(StepConsistencyTest, KinematicBodiesAloneStepAsInAWorldWithADynamicBody) {
       {"parent moved alone, carrying its child",
        [](KinematicRig& r) { r.bodies[0]->MovePosition({0, 1.5f, 1}); }},
       {"offset body turned", [turn](KinematicRig& r) { r.bodies[2]->MoveRotation(turn); }},
+      {"a collider added as it turns (its centre of mass moves)",
+       [](KinematicRig& r) {
+         Engine::GameObject& arm =
+             r.world.CreateGameObject("arm", &r.bodies[2]->gameObject());
+         arm.transform().SetLocalPosition({0, 0, 1});
+         arm.AddComponent<Engine::BoxCollider>();
+         r.bodies[2]->MoveRotation(Quaternion::identity());
+       }},
+      {"that collider switched off as it turns back",
+       [turn](KinematicRig& r) {
+         r.bodies[2]->gameObject().GetComponentInChildren<Engine::BoxCollider>()->SetEnabled(false);
+         r.bodies[2]->MoveRotation(turn);
+       }},
       {"moved onto its own pose", [](KinematicRig& r) {
          r.bodies[2]->MovePosition(r.bodies[2]->position());
        }},
