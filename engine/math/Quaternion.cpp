@@ -216,12 +216,6 @@ Quaternion Quaternion::Inverse(Quaternion q) {
   return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
 }
 
-Quaternion Quaternion::normalized() const {
-  const float m = magnitude();
-  if (m < 1e-6f) return identity();
-  return {x / m, y / m, z / m, w / m};
-}
-
 bool Quaternion::SameRotation(Quaternion a, Quaternion b, float tolerance) {
   const auto close = [tolerance](Quaternion p, Quaternion q) {
     return std::fabs(p.x - q.x) <= tolerance && std::fabs(p.y - q.y) <= tolerance &&

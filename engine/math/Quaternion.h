@@ -57,8 +57,13 @@ struct Quaternion {
   static Quaternion Inverse(Quaternion q);
 
   float magnitude() const { return std::sqrt(Dot(*this, *this)); }
-  // Unit length copy; a (near) zero quaternion gives identity.
-  Quaternion normalized() const;
+  // Unit length copy; a (near) zero quaternion gives identity. Inline: the solver normalises
+  // after every rotation it applies.
+  Quaternion normalized() const {
+    const float m = magnitude();
+    if (m < 1e-6f) return identity();
+    return {x / m, y / m, z / m, w / m};
+  }
   void Normalize() { *this = normalized(); }
   static Quaternion Normalize(Quaternion q) { return q.normalized(); }
 

@@ -69,7 +69,10 @@ void ConfigurableJoint::SetSlerpDrive(const JointDrive& drive) {
 
 void ConfigurableJoint::OnPrepare(const SolverBody& a, const SolverBody* b) {
   (void)a;
-  m_TargetLocal = LocalOnB(b, m_TargetPosition);
+  // Only the position drive reads the target (a muscle's locked socket never does).
+  if (m_LinearMotion == ConfigurableJointMotion::Free && m_PositionDrive.positionSpring > 0.0f) {
+    m_TargetLocal = LocalOnB(b, m_TargetPosition);
+  }
 }
 
 bool ConfigurableJoint::ActsOnBodies() const {

@@ -51,20 +51,10 @@ Vector3 Joint::WorldConnectedAnchor() const {
   return m_ConnectedAnchor;
 }
 
-Vector3 Joint::AnchorA(const SolverBody& a) const { return a.PointFromCom(m_LocalA); }
-
-Vector3 Joint::AnchorB(const SolverBody* b) const { return PointOnB(b, m_LocalB); }
-
 Vector3 Joint::LocalOnB(const SolverBody* b, Vector3 pointInConnectedSpace) const {
   if (b == nullptr) return pointInConnectedSpace;
   return LocalFromCom(b->rigidbody->transform(), pointInConnectedSpace, b->comLocal);
 }
-
-Vector3 Joint::PointOnB(const SolverBody* b, Vector3 local) const {
-  return b ? b->PointFromCom(local) : local;
-}
-
-Quaternion Joint::RotationOf(const SolverBody* b) { return b ? b->q : Quaternion::identity(); }
 
 void Joint::SolveAnchorLock(SolverBody& a, SolverBody* b, float h, float compliance) {
   AddForce(SolverBody::SolvePointConstraint(&a, AnchorA(a), b, AnchorB(b), compliance, h), h);

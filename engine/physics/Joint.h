@@ -14,11 +14,11 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/SolverBody.h"
 
 namespace Engine {
 
 class Rigidbody;
-struct SolverBody;
 
 class Joint : public Component {
  public:
@@ -70,16 +70,18 @@ class Joint : public Component {
   // False while the joint constrains and drives nothing (the physics world then skips it).
   virtual bool ActsOnBodies() const { return true; }
 
-  // Shared pieces for subclasses.
-  Vector3 AnchorA(const SolverBody& a) const;
-  Vector3 AnchorB(const SolverBody* b) const;
+  // Shared pieces for subclasses (inline: every solve reads them).
+  Vector3 AnchorA(const SolverBody& a) const { return a.PointFromCom(m_LocalA); }
+  Vector3 AnchorB(const SolverBody* b) const { return PointOnB(b, m_LocalB); }
   // Offset from b's centre of mass in b's frame of a point given in b's local space (or the
   // world point itself without b), as the transforms stand at the start of the step.
   Vector3 LocalOnB(const SolverBody* b, Vector3 pointInConnectedSpace) const;
-  Vector3 PointOnB(const SolverBody* b, Vector3 local) const;
+  static Vector3 PointOnB(const SolverBody* b, Vector3 local) {
+    return b ? b->PointFromCom(local) : local;
+  }
   // a's rotation relative to b's (or the world's) when the joint was configured.
   Quaternion restRelativeRotation() const { return m_RestRelative; }
-  static Quaternion RotationOf(const SolverBody* b);
+  static Quaternion RotationOf(const SolverBody* b) { return b ? b->q : Quaternion::identity(); }
   void SolveAnchorLock(SolverBody& a, SolverBody* b, float h, float compliance = 0.0f);
   void SolveRotationLock(SolverBody& a, SolverBody* b, Quaternion targetRelative, float h,
                          float compliance = 0.0f);

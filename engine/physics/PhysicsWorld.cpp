@@ -341,26 +341,8 @@ void PhysicsWorld::WakeGatheredSleepersTouching(const Bounds& bounds) {
   }
 }
 
-void PhysicsWorld::Gather(float dt) {
-  ++m_StepCount;
+void PhysicsWorld::BuildEntries(bool sceneryShapes) {
   const size_t bodyCount = m_Bodies.size();
-  // With no body that physics moves (awake or asleep) nothing collides, sleeps, wakes or is
-  // solved in this step: each body only lands on the pose it was moved to. Blockers are tracked
-  // again from the first step that has such a body, which is awake in it (a body that went to
-  // sleep in a step was awake when it began).
-  m_AnyPhysical = std::any_of(m_Bodies.begin(), m_Bodies.end(),
-                              [](const Rigidbody* rb) { return !rb->m_IsKinematic; });
-  m_FramePivot.resize(bodyCount);
-  m_FrameRotation.resize(bodyCount);
-  for (size_t i = 0; i < bodyCount; ++i) {
-    Rigidbody* rb = m_Bodies[i];
-    rb->m_SolverIndex = static_cast<int>(i);
-    const Transform& t = rb->transform();
-    m_FramePivot[i] = t.position();
-    m_FrameRotation[i] = t.rotation();
-  }
-
-  // Colliders and their owners, with world shapes as the transforms stand.
   m_Entries.clear();
   m_BodyEntries.resize(bodyCount);
   for (std::vector<int>& list : m_BodyEntries) list.clear();
@@ -371,24 +353,107 @@ void PhysicsWorld::Gather(float dt) {
     e.solid = !c->isTrigger();
     if (e.body >= 0) {
       m_BodyEntries[static_cast<size_t>(e.body)].push_back(static_cast<int>(m_Entries.size()));
-    } else if (m_AnyPhysical) {
+    } else if (sceneryShapes) {
       e.shape = c->WorldShape();
       e.bounds = e.shape.WorldBounds();
     }
     m_Entries.push_back(e);
   }
+}
+
+void PhysicsWorld::StepKinematicOnly(float dt) {
+  // What the full step does when every body is kinematic, and nothing else: nothing collides,
+  // sleeps, wakes or is solved, so each body lands on the pose it was moved to with the velocity
+  // of that move. Blockers are tracked again from the first step with a body physics moves.
+  ++m_StepCount;
+  m_StaticBounds.clear();
+  const size_t bodyCount = m_Bodies.size();
+  m_KinematicMovers.clear();
+  for (size_t i = 0; i < bodyCount; ++i) {
+    Rigidbody* rb = m_Bodies[i];
+    rb->m_SolverIndex = static_cast<int>(i);
+    const Transform& t = rb->transform();
+    const Vector3 pivot = t.position();
+    const Quaternion rotation = t.rotation();
+    // Nothing applied waits on a kinematic body: it refuses forces, and turning kinematic drops
+    // what was added before.
+    if (rb->m_MovePosition || rb->m_MoveRotation) {
+      const Vector3 endPivot = rb->m_MovePosition.value_or(pivot);
+      const Quaternion endRotation = rb->m_MoveRotation.value_or(rotation);
+      rb->m_MovePosition.reset();
+      rb->m_MoveRotation.reset();
+      if (endPivot != pivot || endRotation != rotation) {
+        m_KinematicMovers.push_back({i, pivot, rotation, endPivot, endRotation});
+        continue;
+      }
+    }
+    rb->m_Velocity = rb->m_AngularVelocity = Vector3::zero();
+    rb->m_WrittenPosition = pivot;
+    rb->m_WrittenRotation = rotation;
+    rb->m_HasWrittenPose = true;
+  }
+  if (m_KinematicMovers.empty()) return;
+
+  // Only a move reads the centre of mass (for its velocity), and with it the colliders.
+  BuildEntries(false);
+  m_Mass.resize(bodyCount);
+  m_ShapesFresh.assign(bodyCount, false);
+  m_WriteOrder.clear();
+  for (size_t k = 0; k < m_KinematicMovers.size(); ++k) {
+    const KinematicMove& m = m_KinematicMovers[k];
+    Rigidbody* rb = m_Bodies[m.body];
+    RefreshBodyShapes(m.body, m.startPivot, m.startRotation);
+    const Vector3 comLocal = m_Mass[m.body].centerOfMass;
+    const Vector3 startCom = m.startPivot + m.startRotation * comLocal;
+    const Vector3 endCom = m.endPivot + m.endRotation * comLocal;
+    rb->m_Velocity = (endCom - startCom) / dt;
+    rb->m_AngularVelocity = SolverBody::RotationBetween(m.startRotation, m.endRotation) / dt;
+    m_WriteOrder.push_back({Depth(rb->transform()), k});
+  }
+  m_Entries.clear();
+  // Parents first: writing a parent moves its children, whose own pose is written after.
+  // (depth, index) pairs are unique: sorting them keeps equal depths in list order without the
+  // buffer a stable sort allocates.
+  std::sort(m_WriteOrder.begin(), m_WriteOrder.end());
+  for (const auto& [depth, k] : m_WriteOrder) {
+    const KinematicMove& m = m_KinematicMovers[k];
+    Transform& t = m_Bodies[m.body]->transform();
+    t.SetPosition(m.endPivot);
+    t.SetRotation(m.endRotation);
+  }
+  // A written body may carry others below it.
+  for (Rigidbody* rb : m_Bodies) {
+    const Transform& t = rb->transform();
+    rb->m_WrittenPosition = t.position();
+    rb->m_WrittenRotation = t.rotation();
+    rb->m_HasWrittenPose = true;
+  }
+}
+
+void PhysicsWorld::Gather(float dt) {
+  // Some body is not kinematic (Simulate steps worlds without one in StepKinematicOnly).
+  ++m_StepCount;
+  const size_t bodyCount = m_Bodies.size();
+  m_FramePivot.resize(bodyCount);
+  m_FrameRotation.resize(bodyCount);
+  for (size_t i = 0; i < bodyCount; ++i) {
+    Rigidbody* rb = m_Bodies[i];
+    rb->m_SolverIndex = static_cast<int>(i);
+    const Transform& t = rb->transform();
+    m_FramePivot[i] = t.position();
+    m_FrameRotation[i] = t.rotation();
+  }
+
+  BuildEntries(true);
   m_Mass.resize(bodyCount);
   m_ShapesFresh.assign(bodyCount, false);
   m_Sleepers.clear();
   for (size_t b = 0; b < bodyCount; ++b) {
     const Rigidbody* rb = m_Bodies[b];
-    // Among kinematic bodies alone only a move reads the centre of mass (for its velocity).
-    const bool moved = (rb->m_MovePosition && *rb->m_MovePosition != m_FramePivot[b]) ||
-                       (rb->m_MoveRotation && *rb->m_MoveRotation != m_FrameRotation[b]);
-    if (m_AnyPhysical || moved) RefreshBodyShapes(b, m_FramePivot[b], m_FrameRotation[b]);
+    RefreshBodyShapes(b, m_FramePivot[b], m_FrameRotation[b]);
     // The wake checks below read the bounds of sleepers and of what blocks them.
     const bool sleeper = !rb->m_IsKinematic && rb->m_Sleeping;
-    if (!m_AnyPhysical || (!sleeper && !(rb->m_IsKinematic && rb->m_DetectCollisions))) continue;
+    if (!sleeper && !(rb->m_IsKinematic && rb->m_DetectCollisions)) continue;
     for (int i : m_BodyEntries[b]) {
       ColliderEntry& e = m_Entries[static_cast<size_t>(i)];
       e.bounds = ColliderShape::Placed(e.shape, m_FramePivot[b], m_FrameRotation[b]).WorldBounds();
@@ -403,9 +468,8 @@ void PhysicsWorld::Gather(float dt) {
     return m_FramePivot[i] != rb->m_WrittenPosition || m_FrameRotation[i] != rb->m_WrittenRotation;
   };
 
-  if (!m_AnyPhysical) m_StaticBounds.clear();
   // Scenery and kinematic bodies that moved, appeared or changed size wake what sleeps near them.
-  for (size_t i = 0; m_AnyPhysical && i < m_Entries.size(); ++i) {
+  for (size_t i = 0; i < m_Entries.size(); ++i) {
     ColliderEntry& e = m_Entries[i];
     if (!e.solid) continue;
     const Rigidbody* owner = e.body >= 0 ? m_Bodies[static_cast<size_t>(e.body)] : nullptr;
@@ -448,7 +512,7 @@ void PhysicsWorld::Gather(float dt) {
     if (rb->m_IsKinematic || !rb->m_Sleeping || !rb->m_HasWrittenPose) continue;
     if (movesThisStep(i)) rb->WakeUp();
   }
-  for (size_t pass = 0; m_AnyPhysical && pass <= m_Joints.size(); ++pass) {
+  for (size_t pass = 0; pass <= m_Joints.size(); ++pass) {
     bool woke = false;
     for (Joint* j : m_Joints) {
       Rigidbody* a = BodyOf(*j);
@@ -562,7 +626,7 @@ void PhysicsWorld::Gather(float dt) {
   }
 
   // Shapes of moving colliders in their body's frame, and bounds covering the step.
-  for (size_t i = 0; m_AnyPhysical && i < m_Entries.size(); ++i) {
+  for (size_t i = 0; i < m_Entries.size(); ++i) {
     ColliderEntry& e = m_Entries[i];
     if (e.body < 0) continue;
     const size_t b = static_cast<size_t>(e.body);
@@ -584,7 +648,7 @@ void PhysicsWorld::Gather(float dt) {
 
   // Joints whose bodies are both simulated this step and that act on them.
   m_Prepared.clear();
-  for (size_t k = 0; m_AnyPhysical && k < m_Joints.size(); ++k) {
+  for (size_t k = 0; k < m_Joints.size(); ++k) {
     Joint* j = m_Joints[k];
     if (j->isBroken()) continue;
     if (!j->ActsOnBodies()) {
@@ -851,8 +915,7 @@ void PhysicsWorld::WriteBack(float dt) {
     const bool writes = m_Bodies[i]->m_IsKinematic ? m_KinematicMoves[i] : m_Solver[i].dynamic;
     if (writes) m_WriteOrder.push_back({Depth(m_Bodies[i]->transform()), i});
   }
-  std::stable_sort(m_WriteOrder.begin(), m_WriteOrder.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(m_WriteOrder.begin(), m_WriteOrder.end());  // in list order within a depth
   for (const auto& [depth, i] : m_WriteOrder) {
     Rigidbody* rb = m_Bodies[i];
     const SolverBody& s = m_Solver[i];
@@ -880,7 +943,6 @@ void PhysicsWorld::WriteBack(float dt) {
 }
 
 void PhysicsWorld::UpdateSleep(float dt) {
-  if (!m_AnyPhysical) return;
   const size_t n = m_Bodies.size();
   std::vector<bool>& calm = m_Calm;
   calm.assign(n, true);
@@ -936,6 +998,11 @@ void PhysicsWorld::UpdateSleep(float dt) {
 
 void PhysicsWorld::Simulate(float dt) {
   if (dt <= 0.0f) return;
+  if (std::all_of(m_Bodies.begin(), m_Bodies.end(),
+                  [](const Rigidbody* rb) { return rb->m_IsKinematic; })) {
+    StepKinematicOnly(dt);
+    return;
+  }
   const int substeps = m_SolverIterations;
   const float h = dt / static_cast<float>(substeps);
   Gather(dt);

@@ -143,6 +143,11 @@ class PhysicsWorld final : public WorldSystem {
   // The colliders' shapes in the body frame and the mass properties, derived again only when
   // what they depend on changed.
   void RefreshBodyShapes(size_t body, Vector3 pivot, Quaternion rotation);
+  // The colliders' entries and each body's list of them, as the hierarchy stands (with the
+  // world shapes and bounds of scenery colliders when asked).
+  void BuildEntries(bool sceneryShapes);
+  // The whole step of a world whose bodies are all kinematic.
+  void StepKinematicOnly(float dt);
   void Gather(float dt);
   void FindPairs(float dt);
   void SolveContacts();
@@ -168,7 +173,6 @@ class PhysicsWorld final : public WorldSystem {
   uint64_t m_BodyLayout = 1;
 
   // Working state of the current step.
-  bool m_AnyPhysical = false;  // some body is not kinematic
   std::vector<SolverBody> m_Solver;
   std::vector<Vector3> m_Acceleration, m_AngularAcceleration;
   std::vector<float> m_Drag, m_AngularDrag, m_MaxAngular;
@@ -191,7 +195,15 @@ class PhysicsWorld final : public WorldSystem {
   };
   std::vector<PreparedJoint> m_Prepared;
   std::vector<Pair> m_Pairs;
-  std::vector<std::pair<int, size_t>> m_WriteOrder;  // (depth, body) of the bodies that write
+  std::vector<std::pair<int, size_t>> m_WriteOrder;
+  struct KinematicMove {
+    size_t body;
+    Vector3 startPivot;
+    Quaternion startRotation;
+    Vector3 endPivot;
+    Quaternion endRotation;
+  };
+  std::vector<KinematicMove> m_KinematicMovers;  // StepKinematicOnly's bodies that move  // (depth, body) of the bodies that write
   std::vector<bool> m_Calm, m_IslandCalm;  // UpdateSleep's scratch
   std::vector<int> m_IslandParent;
   std::vector<float> m_IslandTime;

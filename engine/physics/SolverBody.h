@@ -3,6 +3,8 @@
 // bodies directly, weighted by their inverse mass and inverse inertia).
 #pragma once
 
+#include <cmath>
+
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -78,5 +80,81 @@ struct SolverBody {
 
   static constexpr float kNoLimit = 3.0e38f;
 };
+
+// The corrections every constraint applies, inline: each joint solve makes several of them.
+// Rotations are applied exactly (not by the small-angle formula) so that rigid constraints land
+// on their target in one correction.
+
+inline float SolverBody::PositionalInverseMass(Vector3 r, Vector3 n) const {
+  if (!dynamic) return 0.0f;
+  const float linear = n.x * n.x * invMass.x + n.y * n.y * invMass.y + n.z * n.z * invMass.z;
+  const Vector3 rn = Vector3::Cross(r, n);
+  return linear + Vector3::Dot(rn, ApplyInvInertia(rn));
+}
+
+inline float SolverBody::AngularInverseMass(Vector3 n) const {
+  if (!dynamic) return 0.0f;
+  return Vector3::Dot(n, ApplyInvInertia(n));
+}
+
+inline void SolverBody::ApplyPositionImpulse(Vector3 p, Vector3 r) {
+  if (!dynamic) return;
+  x += Vector3::Scale(p, invMass);
+  q = Rotated(q, ApplyInvInertia(Vector3::Cross(r, p)));
+}
+
+inline void SolverBody::ApplyRotationImpulse(Vector3 p) {
+  if (!dynamic) return;
+  q = Rotated(q, ApplyInvInertia(p));
+}
+
+inline void SolverBody::ApplyVelocityImpulse(Vector3 p, Vector3 r) {
+  if (!dynamic) return;
+  v += Vector3::Scale(p, invMass);
+  w += ApplyInvInertia(Vector3::Cross(r, p));
+}
+
+inline void SolverBody::ApplyAngularVelocityImpulse(Vector3 p) {
+  if (!dynamic) return;
+  w += ApplyInvInertia(p);
+}
+
+inline Quaternion SolverBody::Rotated(Quaternion rotation, Vector3 rotationVector) {
+  const float angle2 = rotationVector.sqrMagnitude();
+  if (angle2 < 1e-24f) return rotation;
+  if (angle2 < 1e-6f) {
+    // Below a milliradian the first-order update is exact to float precision.
+    const Quaternion spin{rotationVector.x * 0.5f, rotationVector.y * 0.5f, rotationVector.z * 0.5f,
+                          0.0f};
+    const Quaternion d = spin * rotation;
+    return Quaternion{rotation.x + d.x, rotation.y + d.y, rotation.z + d.z, rotation.w + d.w}
+        .normalized();
+  }
+  const float angle = std::sqrt(angle2);
+  const float half = 0.5f * angle;
+  const float s = std::sin(half) / angle;
+  const Quaternion delta{rotationVector.x * s, rotationVector.y * s, rotationVector.z * s,
+                         std::cos(half)};
+  return (delta * rotation).normalized();
+}
+
+inline Vector3 SolverBody::RotationBetween(Quaternion from, Quaternion to) {
+  // The orientations are unit quaternions: the conjugate is the inverse.
+  Quaternion d = to * Quaternion{-from.x, -from.y, -from.z, from.w};
+  if (d.w < 0.0f) d = {-d.x, -d.y, -d.z, -d.w};
+  const Vector3 axis{d.x, d.y, d.z};
+  const float s2 = axis.sqrMagnitude();
+  if (s2 < 1e-24f) return Vector3::zero();
+  // angle = 2 atan(s / w); for small ratios the series to r^5 is exact to float precision.
+  const float s = std::sqrt(s2);
+  if (d.w > 0.0f && s < 0.05f * d.w) {
+    const float r = s / d.w;
+    const float r2 = r * r;
+    const float angleOverS = 2.0f * (1.0f - r2 * (1.0f / 3.0f) + r2 * r2 * 0.2f) / d.w;
+    return axis * angleOverS;
+  }
+  const float angle = 2.0f * std::atan2(s, d.w);
+  return axis * (angle / s);
+}
 
 }  // namespace Engine
