@@ -60,6 +60,7 @@ void Animator::Rebind() {
   m_Hints = {};
   m_LookAt = {};
   m_Bound = m_Controller != nullptr;
+  ++m_ParameterVersion;
   if (!m_Controller) return;
   for (const AnimatorControllerParameter& p : m_Controller->parameters()) {
     ParameterValue v;
@@ -116,7 +117,10 @@ template <class T>
 void Animator::Store(std::string_view name, std::initializer_list<ParamType> types,
                      const char* operation, T ParameterValue::*field, T value) {
   const int i = Parameter(name, types, operation);
-  if (i >= 0) m_Values[static_cast<size_t>(i)].*field = value;
+  if (i < 0) return;
+  T& slot = m_Values[static_cast<size_t>(i)].*field;
+  if (slot != value) ++m_ParameterVersion;
+  slot = value;
 }
 
 template <class T>
@@ -341,7 +345,9 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& t) const {
 void Animator::ConsumeTriggers(const AnimatorStateTransition& t) {
   for (const AnimatorCondition& c : t.conditions) {
     if (m_Controller->parameters()[static_cast<size_t>(c.parameter)].type == ParamType::Trigger) {
-      m_Values[static_cast<size_t>(c.parameter)].b = false;
+      bool& set = m_Values[static_cast<size_t>(c.parameter)].b;
+      if (set) ++m_ParameterVersion;
+      set = false;
     }
   }
 }
@@ -413,19 +419,25 @@ void Animator::UpdateLayer(int li, double deltaTime, std::vector<PendingEvent>& 
 
     const AnimatorState& state = def.states[static_cast<size_t>(l.current)];
     const AnimatorStateTransition* fire = nullptr;
-    for (const AnimatorStateTransition& t : def.anyStateTransitions) {
-      if (!t.canTransitionToSelf && t.destination == l.current) continue;
-      if (ConditionsHold(t)) {
-        fire = &t;
-        break;
-      }
-    }
-    if (fire == nullptr) {
-      for (const AnimatorStateTransition& t : state.transitions) {
-        if (!t.hasExitTime && ConditionsHold(t)) {
+    if (l.quietState != l.current || l.quietVersion != m_ParameterVersion) {
+      for (const AnimatorStateTransition& t : def.anyStateTransitions) {
+        if (!t.canTransitionToSelf && t.destination == l.current) continue;
+        if (ConditionsHold(t)) {
           fire = &t;
           break;
         }
+      }
+      if (fire == nullptr) {
+        for (const AnimatorStateTransition& t : state.transitions) {
+          if (!t.hasExitTime && ConditionsHold(t)) {
+            fire = &t;
+            break;
+          }
+        }
+      }
+      if (fire == nullptr) {
+        l.quietState = l.current;
+        l.quietVersion = m_ParameterVersion;
       }
     }
     if (fire != nullptr) {
@@ -468,7 +480,8 @@ void Animator::UpdateLayer(int li, double deltaTime, std::vector<PendingEvent>& 
       StartTransition(l, exit->destination, exit->duration, offset);
       continue;
     }
-    if (raises) CollectEvents(li, l.current, from, to, clock, state.speed, events);
+    if (raises && !state.events.empty())
+      CollectEvents(li, l.current, from, to, clock, state.speed, events);
     l.time = to;
     return;
   }
@@ -498,18 +511,17 @@ void Animator::Advance(float deltaTime) {
   }
   // Kept from frame to frame until a component is added or removed (dynamic_cast is slow).
   if (m_ReceiversVersion != gameObject().componentsVersion() || !m_ReceiversFound) {
-    m_Receivers.clear();
+    auto found = std::make_shared<Receivers>();
     for (const auto& c : gameObject().components()) {
-      if (auto* r = dynamic_cast<AnimationEventReceiver*>(c.get()))
-        m_Receivers.emplace_back(c.get(), r);
+      if (auto* r = dynamic_cast<AnimationEventReceiver*>(c.get())) found->emplace_back(c.get(), r);
     }
+    m_Receivers = std::move(found);
     m_ReceiversVersion = gameObject().componentsVersion();
     m_ReceiversFound = true;
   }
-  // A copy: a receiver may add or remove components, which rebuilds the list at the next frame.
-  const std::vector<std::pair<Ref<Component>, AnimationEventReceiver*>> receivers = m_Receivers;
+  const std::shared_ptr<const Receivers> receivers = m_Receivers;
   auto each = [&](auto&& call) {
-    for (auto& [ref, receiver] : receivers) {
+    for (auto& [ref, receiver] : *receivers) {
       Component* component = ref.Get();
       if (component == nullptr || !component->isActiveAndEnabled()) continue;
       call(*receiver);

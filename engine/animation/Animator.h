@@ -147,6 +147,11 @@ class Animator final : public Component {
     double nextTime = 0.0;
     double transitionDuration = 0.0;
     double transitionElapsed = 0.0;
+    // The state in which, with the parameters at `quietVersion`, no AnyState transition and no
+    // transition without exit time fires (-1: not known). Their conditions read nothing else, so
+    // until a parameter changes or the layer changes state there is nothing to evaluate.
+    int quietState = -1;
+    uint64_t quietVersion = 0;
   };
   struct PendingEvent {
     double at;  // order within the frame
@@ -195,8 +200,13 @@ class Animator final : public Component {
   AnimatorUpdateMode m_UpdateMode = AnimatorUpdateMode::Normal;
   bool m_KeepStateOnDisable = false;
   bool m_Bound = false;
+  // Counts the changes of parameter values (set, reset, consumed, rebound).
+  uint64_t m_ParameterVersion = 0;
   // The components of this object that receive events, found again when its components change.
-  std::vector<std::pair<Ref<Component>, AnimationEventReceiver*>> m_Receivers;
+  // Shared with the dispatch that walks it: a receiver that adds or removes components makes the
+  // next frame build a new list and leaves the one being walked alone.
+  using Receivers = std::vector<std::pair<Ref<Component>, AnimationEventReceiver*>>;
+  std::shared_ptr<const Receivers> m_Receivers;
   uint64_t m_ReceiversVersion = 0;
   bool m_ReceiversFound = false;
   std::vector<ParameterValue> m_Values;

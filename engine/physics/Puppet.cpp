@@ -2,6 +2,7 @@
 #include "engine/physics/Puppet.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,14 @@ float PinStiffness(float w, float perUnit, float amount) {
   if (w >= 1.0f) return Mathf::Infinity;
   if (w <= 0.0f) return 0.0f;
   return perUnit * amount * w / (1.0f - w);
+}
+
+// Vectors and quaternions are plain floats without padding, so their bytes are their values.
+static_assert(sizeof(Vector3) == 3 * sizeof(float) && sizeof(Quaternion) == 4 * sizeof(float));
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 float Damping(float fractionOfCritical, float stiffness, float amount) {
@@ -58,9 +67,7 @@ int Puppet::AddMuscle(Rigidbody& body, Transform& target, MuscleGroup group, int
     }
   }
   m_Muscles.push_back(m);
-  m_LastTargetPosition.emplace_back();
-  m_LastTargetRotation.emplace_back();
-  m_HasLastTarget.push_back(false);
+  m_DriveStates.emplace_back();
   return muscleCount() - 1;
 }
 
@@ -119,13 +126,35 @@ Quaternion Puppet::MappedRotation(int index) const {
   return Quaternion::Slerp(r, body->rotation(), m.props.mappingWeight * (1.0f - m_Blend));
 }
 
-void Puppet::Drive(Muscle& m, float dt) {
+void Puppet::CurrentPose(const Muscle& m, const Transform& target, DriveState& state) const {
+  const Quaternion r = target.rotation();
+  const Vector3 p = target.position();
+  // Compared bit for bit: any change at all, even of a zero's sign, derives the pose again.
+  if (!state.poseKnown || !SameBits(p, state.targetPosition) ||
+      !SameBits(r, state.targetRotation) || !SameBits(m.offsetPosition, state.offsetPosition) ||
+      !SameBits(m.offsetRotation, state.offsetRotation)) {
+    state.targetPosition = p;
+    state.targetRotation = r;
+    state.offsetPosition = m.offsetPosition;
+    state.offsetRotation = m.offsetRotation;
+    // The same arithmetic as TargetPose.
+    state.position = p + r * m.offsetPosition;
+    state.rotation = (r * m.offsetRotation).normalized();
+    state.poseKnown = true;
+  }
+  state.poseThisStep = true;
+}
+
+void Puppet::Drive(size_t index, const Step& step) {
+  Muscle& m = m_Muscles[index];
+  DriveState& state = m_DriveStates[index];
+  state.poseThisStep = false;
   Rigidbody* body = m.body.Get();
-  if (body == nullptr || !m.target) return;
-  const size_t index = static_cast<size_t>(&m - m_Muscles.data());
-  Vector3 position;
-  Quaternion rotation;
-  TargetPose(m, position, rotation);
+  const Transform* target = m.target.Get();
+  if (body == nullptr || target == nullptr) return;
+  CurrentPose(m, *target, state);
+  const Vector3 position = state.position;
+  const Quaternion rotation = state.rotation;
 
   if (!m.massKnown) {
     const Rigidbody::MassProperties props = body->massProperties();
@@ -133,33 +162,39 @@ void Puppet::Drive(Muscle& m, float dt) {
     m.inertia = (props.inertia(0, 0) + props.inertia(1, 1) + props.inertia(2, 2)) / 3.0f;
     m.massKnown = true;
   }
-  const Vector3 targetCom = position + rotation * m.centerOfMass;
   // The target's motion since the last step, worked out only where a pin or a release needs it.
-  const bool hadLast = m_HasLastTarget[index];
-  const Vector3 lastCom = m_LastTargetPosition[index];
-  const Quaternion lastRotation = m_LastTargetRotation[index];
-  auto targetVelocity = [&] { return hadLast ? (targetCom - lastCom) / dt : Vector3::zero(); };
+  // The centre of mass is fixed once known, so last step's is derived from last step's pose.
+  const bool hadLast = state.hasLast;
+  const Vector3 lastPosition = state.lastPosition;
+  const Quaternion lastRotation = state.lastRotation;
+  const float dt = step.dt;
+  auto targetCom = [&] { return position + rotation * m.centerOfMass; };
+  auto targetVelocity = [&] {
+    return hadLast ? (targetCom() - (lastPosition + lastRotation * m.centerOfMass)) / dt
+                   : Vector3::zero();
+  };
   auto targetSpin = [&] {
     return hadLast ? SolverBody::RotationBetween(lastRotation, rotation) / dt : Vector3::zero();
   };
-  m_LastTargetPosition[index] = targetCom;
-  m_LastTargetRotation[index] = rotation;
-  m_HasLastTarget[index] = true;
+  state.lastPosition = position;
+  state.lastRotation = rotation;
+  state.hasLast = true;
 
   // A muscle pinned with the full weight has an infinitely stiff pin: it sits exactly on its
   // target, which is what a kinematic body moved there does, without a pin or a joint to solve.
   // The same holds while blending towards another mode: a full pin weight stays full.
-  const float pinWeight = Mathf::Lerp(m_PinWeight * m.props.pinWeight, 1.0f, m_Blend);
-  const bool heldByMode = m_Mode != Mode::Active && m_Blend >= 1.0f;
-  const bool heldOnTarget = heldByMode || (pinWeight >= 1.0f && m.pin.Get() != nullptr);
+  const bool heldByMode = step.heldByMode;
   if (heldByMode && m_Mode == Mode::Disabled) {
     m.heldByPin = false;
-    SetSimulated(m, false);
+    if (!m.switchedOff) SetSimulated(m, false);
     Transform& t = body->transform();
     if (t.position() != position) t.SetPosition(position);
     if (t.rotation() != rotation) t.SetRotation(rotation);
     return;
   }
+  const float pinWeight = Mathf::Lerp(m_PinWeight * m.props.pinWeight, 1.0f, m_Blend);
+  ConfigurableJoint* pin = m.pin.Get();
+  const bool heldOnTarget = heldByMode || (pinWeight >= 1.0f && pin != nullptr);
   if (m.switchedOff) {
     SetSimulated(m, true);
     body->SetVelocity(targetVelocity());
@@ -172,7 +207,8 @@ void Puppet::Drive(Muscle& m, float dt) {
     body->SetDetectCollisions(true);
     // A body already on a target that stands still is left alone: moving it nowhere would still
     // make the step treat it as a mover.
-    if (body->position() != position || body->rotation() != rotation) {
+    const Transform& t = body->transform();
+    if (t.position() != position || t.rotation() != rotation) {
       body->MovePosition(position);
       body->MoveRotation(rotation);
     }
@@ -187,7 +223,7 @@ void Puppet::Drive(Muscle& m, float dt) {
     body->SetAngularVelocity(targetSpin());
   }
 
-  if (ConfigurableJoint* pin = m.pin.Get()) {
+  if (pin != nullptr) {
     const float mass = body->mass();
     const float linear = PinStiffness(pinWeight, m_PinSpring, mass);
     const float angular = PinStiffness(pinWeight, m_PinSpring, m.inertia);
@@ -195,19 +231,21 @@ void Puppet::Drive(Muscle& m, float dt) {
                                                            body->rotation() * m.centerOfMass));
     pin->SetPositionDrive({linear, Damping(m_PinDamper, linear, mass), Mathf::Infinity});
     pin->SetSlerpDrive({angular, Damping(m_PinDamper, angular, m.inertia), Mathf::Infinity});
-    pin->SetTargetPosition(targetCom);
+    pin->SetTargetPosition(targetCom());
     pin->SetTargetVelocity(targetVelocity());
     pin->SetTargetRotation(rotation);
     pin->SetTargetAngularVelocity(targetSpin());
   }
   if (ConfigurableJoint* joint = m.joint.Get(); joint != nullptr && m.parent >= 0) {
-    const Muscle& parent = m_Muscles[static_cast<size_t>(m.parent)];
-    if (parent.target) {
-      Vector3 parentPosition;
-      Quaternion parentRotation;
-      TargetPose(parent, parentPosition, parentRotation);
+    const size_t parentIndex = static_cast<size_t>(m.parent);
+    const Muscle& parent = m_Muscles[parentIndex];
+    if (const Transform* parentTarget = parent.target.Get()) {
+      // A parent comes before its children and driving it moved no transform (only a fully
+      // Disabled puppet does, and it drives no joints): the pose it derived this step holds.
+      DriveState& parentState = m_DriveStates[parentIndex];
+      if (!parentState.poseThisStep) CurrentPose(parent, *parentTarget, parentState);
       const float mw = Mathf::Lerp(m_MuscleWeight * m.props.muscleWeight, 1.0f, m_Blend);
-      joint->SetTargetRotation(Quaternion::Inverse(parentRotation) * rotation);
+      joint->SetTargetRotation(Quaternion::Inverse(parentState.rotation) * rotation);
       joint->SetSlerpDrive(
           {m_MuscleSpring * mw, m_MuscleDamper * m.props.muscleDamper * mw, Mathf::Infinity});
     }
@@ -280,7 +318,10 @@ void Puppet::FixedUpdate() {
   } else {
     m_Blend = Mathf::MoveTowards(m_Blend, goal, dt / m_CurrentBlendTime);
   }
-  for (Muscle& m : m_Muscles) Drive(m, dt);
+  Step step;
+  step.dt = dt;
+  step.heldByMode = m_Mode != Mode::Active && m_Blend >= 1.0f;
+  for (size_t i = 0; i < m_Muscles.size(); ++i) Drive(i, step);
 }
 
 }  // namespace Engine

@@ -124,13 +124,39 @@ class Puppet final : public Component {
   void FixedUpdate() override;
 
  private:
+  // What a muscle's drive keeps from step to step (parallel to m_Muscles).
+  struct DriveState {
+    // The target's world pose and the offsets the cached pose was derived from: a target that
+    // has not moved gives the same pose without working it out again.
+    bool poseKnown = false;
+    Vector3 targetPosition;
+    Quaternion targetRotation;
+    Vector3 offsetPosition;
+    Quaternion offsetRotation;
+    Vector3 position;
+    Quaternion rotation;
+    // The pose derived in the current step (a child's muscle joint reads its parent's).
+    bool poseThisStep = false;
+    // Last step's pose, for the target's velocity.
+    bool hasLast = false;
+    Vector3 lastPosition;
+    Quaternion lastRotation;
+  };
+  // What every muscle of one step shares.
+  struct Step {
+    float dt = 0.0f;
+    bool heldByMode = false;  // Kinematic or Disabled, with the blend over
+  };
+
   void SetPinsEnabled(bool enabled);
   // Muscles held on their targets by a full pin weight become free bodies again.
   void ReleaseHeldByPin();
   // Takes a muscle's body and colliders out of the physics world, or brings them back.
   void SetSimulated(Muscle& m, bool simulated);
   void TargetPose(const Muscle& m, Vector3& position, Quaternion& rotation) const;
-  void Drive(Muscle& m, float dt);
+  // TargetPose of a muscle whose target is `target`, through the muscle's cache.
+  void CurrentPose(const Muscle& m, const Transform& target, DriveState& state) const;
+  void Drive(size_t index, const Step& step);
 
   std::vector<Muscle> m_Muscles;
   float m_PinWeight = 1.0f;
@@ -143,10 +169,7 @@ class Puppet final : public Component {
   Mode m_Mode = Mode::Active;
   float m_Blend = 0.0f;
   float m_CurrentBlendTime = 0.0f;
-  // Last step's target poses, for the targets' velocities.
-  std::vector<Vector3> m_LastTargetPosition;
-  std::vector<Quaternion> m_LastTargetRotation;
-  std::vector<bool> m_HasLastTarget;
+  std::vector<DriveState> m_DriveStates;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 // long frames, states left early, cross-fades, IK values and rebinding.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,82 @@ TEST_F(AnimatorTest, TransitionsFireOnTheirConditionsAndNotOtherwise) {
     a.Advance(c.seconds);
     EXPECT_EQ(a.GetCurrentAnimatorStateInfo(0).IsName("Target"), c.moves) << c.condition;
   }
+}
+
+// An animator that has played on quietly for a while notices a change between two frames (or one
+// a receiver made during the last frame's IK pass) at the next frame.
+TEST_F(AnimatorTest, AChangeAfterQuietFramesFiresAtTheNextFrame) {
+  const std::string json = R"({
+    "parameters": [ {"name": "T", "type": "trigger"}, {"name": "B", "type": "bool"},
+                    {"name": "I", "type": "int"}, {"name": "F", "type": "float"} ],
+    "layers": [ { "name": "Base", "ikPass": true, "states": [
+      { "name": "Idle", "length": 1.0, "loop": true, "transitions": [
+        { "to": "Target", "duration": 0, "conditions": [{"parameter": "B", "mode": "if"}] },
+        { "to": "Target", "duration": 0, "conditions": [{"parameter": "I", "mode": "equals", "threshold": 2}] },
+        { "to": "Target", "duration": 0, "conditions": [{"parameter": "F", "mode": "greater", "threshold": 0.5}] }
+      ] },
+      { "name": "Target", "length": 1.0, "loop": true } ],
+      "anyState": [ { "to": "Target", "duration": 0, "conditions": [{"parameter": "T", "mode": "if"}],
+                      "canTransitionToSelf": false } ] } ] })";
+  struct Case {
+    const char* change;
+    std::function<void(Animator&)> between;  // between two frames
+    std::function<void(Animator&)> inIK;     // during the IK pass of the frame before
+    bool moves;
+  };
+  const Case cases[] = {
+      {"trigger", [](Animator& a) { a.SetTrigger("T"); }, nullptr, true},
+      {"bool", [](Animator& a) { a.SetBool("B", true); }, nullptr, true},
+      {"int", [](Animator& a) { a.SetInteger("I", 2); }, nullptr, true},
+      {"float", [](Animator& a) { a.SetFloat("F", 0.75f); }, nullptr, true},
+      {"another int", [](Animator& a) { a.SetInteger("I", 3); }, nullptr, false},
+      {"trigger set and reset",
+       [](Animator& a) {
+         a.SetTrigger("T");
+         a.ResetTrigger("T");
+       },
+       nullptr, false},
+      {"bool set by a receiver", nullptr, [](Animator& a) { a.SetBool("B", true); }, true},
+  };
+  for (const Case& c : cases) {
+    World local;
+    Engine::GameObject& go = local.CreateGameObject("hero");
+    Recorder& receiver = go.AddComponent<Recorder>();
+    Animator& a = go.AddComponent<Animator>();
+    a.SetController(Engine::ParseAnimatorController(json, "test.json"));
+    for (int frame = 0; frame < 5; ++frame) a.Advance(0.02f);
+    if (c.inIK) receiver.onIK = [&](Recorder&, int) { c.inIK(a); };
+    a.Advance(0.02f);
+    receiver.onIK = nullptr;
+    ASSERT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Idle")) << c.change;
+    if (c.between) c.between(a);
+    a.Advance(0.02f);
+    EXPECT_EQ(a.GetCurrentAnimatorStateInfo(0).IsName("Target"), c.moves) << c.change;
+  }
+}
+
+// A state reached without any parameter changing (at an exit time, or by Play) still has its own
+// transitions looked at.
+TEST_F(AnimatorTest, AStateEnteredWithoutAParameterChangeChecksItsTransitions) {
+  const std::string json = R"({
+    "parameters": [ {"name": "B", "type": "bool"} ],
+    "layers": [ { "name": "Base", "states": [
+      { "name": "Idle", "length": 1.0, "loop": true,
+        "transitions": [ { "to": "Passing", "duration": 0, "exitTime": 0.5 } ] },
+      { "name": "Passing", "length": 1.0, "loop": true,
+        "transitions": [ { "to": "Target", "duration": 0, "conditions": [{"parameter": "B", "mode": "ifNot"}] } ] },
+      { "name": "Target", "length": 1.0, "loop": true } ] } ] })";
+  Animator& a = Make(json);
+  for (int frame = 0; frame < 20; ++frame) a.Advance(0.02f);
+  ASSERT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  for (int frame = 0; frame < 10; ++frame) a.Advance(0.02f);
+  EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Target")) << "left Passing at once";
+
+  a.Play("Idle");
+  a.Advance(0.02f);
+  a.Play("Passing");
+  a.Advance(0.02f);
+  EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Target"));
 }
 
 TEST_F(AnimatorTest, ExitTimeRecursEveryLoopAndTheStateLeavesAtTheCrossing) {

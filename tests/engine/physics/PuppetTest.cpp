@@ -2,6 +2,7 @@
 // onto the floor, muscles alone hold its shape, and mode changes blend over their time.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -299,6 +300,66 @@ TEST_F(PuppetFigure, ADisabledPuppetLetsGoAndADestroyedOneRemovesItsPins) {
       << "the spine keeps its joint to the hips";
   StepSeconds(world, 3.0f);
   EXPECT_LT(HighestCentre(), 0.4f);
+}
+
+TEST_F(PuppetFigure, HeldBodiesFollowEveryChangeOfAStillTarget) {
+  // A target that stood still for a while and then moves, however little and by whichever
+  // transform of its hierarchy, takes its body along within the next step.
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+  };
+  const std::vector<Case> cases = {
+      {"the rig moves a millimetre",
+       [&] {
+         rig->SetPosition(rig->position() + Vector3{1e-3f, 0, 0});
+       }},
+      {"the rig turns",
+       [&] {
+         rig->Rotate({0, 0.05f, 0});
+       }},
+      {"the head alone tilts",
+       [&] {
+         targets[2]->Rotate({0.05f, 0, 0});
+       }},
+      {"the spine leans, taking head and arms",
+       [&] {
+         targets[1]->Rotate({0, 0, 0.05f});
+       }},
+      {"an arm slides",
+       [&] {
+         targets[4]->SetLocalPosition(targets[4]->localPosition() + Vector3{0, 1e-3f, 0});
+       }},
+  };
+  puppet->SetMode(Puppet::Mode::Kinematic, 0.0f);
+  for (const Case& c : cases) {
+    StepSeconds(world, 0.1f);
+    c.apply();
+    world.Step(0.02f);
+    for (size_t i = 0; i < bodies.size(); ++i) {
+      const int muscle = static_cast<int>(i);
+      EXPECT_TRUE(Near(bodies[i]->position(), puppet->MappedPosition(muscle), 1e-6f))
+          << c.change << ": " << bodies[i]->name();
+      EXPECT_TRUE(
+          Quaternion::SameRotation(bodies[i]->rotation(), puppet->MappedRotation(muscle), 1e-6f))
+          << c.change << ": " << bodies[i]->name();
+    }
+  }
+}
+
+TEST_F(PuppetFigure, MuscleJointsAimAtTheTargetsPoseOfThisStep) {
+  // The spine's target leans further every step, carrying the head's along: the head's joint
+  // aims at the head's rotation relative to the spine as the targets stand in that step.
+  puppet->SetPinWeight(0.0f);
+  const Engine::ConfigurableJoint& neck = *puppet->GetMuscle(2).joint;
+  for (int i = 0; i < 5; ++i) {
+    targets[1]->Rotate({0, 0, 3.0f});
+    targets[2]->Rotate({2.0f, 0, 0});
+    world.Step(0.02f);
+    const Quaternion relative =
+        Quaternion::Inverse(targets[1]->rotation()) * targets[2]->rotation();
+    EXPECT_TRUE(Quaternion::SameRotation(neck.targetRotation(), relative, 1e-6f)) << "step " << i;
+  }
 }
 
 TEST_F(PuppetFigure, MusclesAreFoundByGroupAndCarryTheirOwnWeights) {
