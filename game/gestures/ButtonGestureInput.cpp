@@ -23,7 +23,11 @@ bool IsFinite(Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 }  // namespace
 
-ButtonGestureInput::ButtonGestureInput() : m_CatmullRom(GestureInputData{}.Resolution, false) {}
+ButtonGestureInput::ButtonGestureInput() : m_CatmullRom(GestureInputData{}.Resolution, false) {
+  ++s_Live;
+}
+
+ButtonGestureInput::~ButtonGestureInput() { --s_Live; }
 
 void ButtonGestureInput::SetInputData(const GestureInputData& i_InputData) {
   m_InputData = i_InputData;
