@@ -184,7 +184,10 @@ void World::RemoveFromUpdates(Component* c) {
 }
 
 void World::MergePendingUpdates() {
-  if (m_PendingUpdates.empty() && m_Tombstones == 0) return;
+  // Removed entries stay as holes the passes skip until they are a quarter of the list: closing
+  // them renumbers every pass.
+  const bool compact = m_Tombstones * 4 > m_Updatables.size();
+  if (m_PendingUpdates.empty() && !compact) return;
   std::vector<Component*> added;
   for (Handle h : m_PendingUpdates) {
     Component* c = AsComponent(h);
@@ -206,25 +209,37 @@ void World::MergePendingUpdates() {
     return a->m_Serial < b->m_Serial;
   };
   std::sort(added.begin(), added.end(), less);
+  if (!compact) {
+    // New components usually come after every one in the list (same execution order, newer
+    // serials): then they are appended, and the passes with them.
+    const auto lastLive = std::find_if(m_Updatables.rbegin(), m_Updatables.rend(),
+                                       [](const Component* c) { return c != nullptr; });
+    if (added.empty() || lastLive == m_Updatables.rend() || less(*lastLive, added.front())) {
+      for (Component* c : added) Append(c);
+      return;
+    }
+  }
   m_Updatables.erase(std::remove(m_Updatables.begin(), m_Updatables.end(), nullptr),
                      m_Updatables.end());
   std::vector<Component*> merged;
   merged.reserve(m_Updatables.size() + added.size());
   std::merge(m_Updatables.begin(), m_Updatables.end(), added.begin(), added.end(),
              std::back_inserter(merged), less);
-  m_Updatables.swap(merged);
   m_Tombstones = 0;
+  m_Updatables.clear();
   m_FixedPass.clear();
   m_UpdatePass.clear();
   m_LatePass.clear();
-  for (size_t i = 0; i < m_Updatables.size(); ++i) {
-    Component* c = m_Updatables[i];
-    c->m_UpdateSlot = static_cast<int32_t>(i);
-    const auto index = static_cast<uint32_t>(i);
-    if (c->m_Hooks & GameObject::kFixedUpdateHook) m_FixedPass.push_back(index);
-    if (c->m_Hooks & GameObject::kUpdateHook) m_UpdatePass.push_back(index);
-    if (c->m_Hooks & GameObject::kLateUpdateHook) m_LatePass.push_back(index);
-  }
+  for (Component* c : merged) Append(c);
+}
+
+void World::Append(Component* c) {
+  const auto index = static_cast<uint32_t>(m_Updatables.size());
+  m_Updatables.push_back(c);
+  c->m_UpdateSlot = static_cast<int32_t>(index);
+  if (c->m_Hooks & GameObject::kFixedUpdateHook) m_FixedPass.push_back(index);
+  if (c->m_Hooks & GameObject::kUpdateHook) m_UpdatePass.push_back(index);
+  if (c->m_Hooks & GameObject::kLateUpdateHook) m_LatePass.push_back(index);
 }
 
 void World::RunStarts() {
