@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/SceneVersion.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -330,6 +331,7 @@ void World::DestroyComponentNow(Component* c) {
   RemoveFromUpdates(c);
   auto& list = c->m_GameObject->m_Components;
   ++c->m_GameObject->m_ComponentsVersion;
+  SceneVersion::Bump();
   list.erase(std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }));
 }
 
@@ -376,6 +378,7 @@ void World::DestroyObjectNow(GameObject* go) {
   std::unique_ptr<GameObject>* slot = FindOwnerSlot(object);
   if (slot == nullptr) return;
   auto& siblings = object->m_Parent ? object->m_Parent->m_Children : m_Roots;
+  SceneVersion::Bump();
   std::unique_ptr<GameObject> dying = std::move(*slot);
   siblings.erase(std::find(siblings.begin(), siblings.end(), nullptr));
   dying.reset();
