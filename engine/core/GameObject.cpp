@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneVersion.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -41,6 +42,7 @@ bool GameObject::IsDestroying() const {
 void GameObject::SetActive(bool active) {
   if (m_ActiveSelf == active) return;
   m_ActiveSelf = active;
+  SceneVersion::Bump();
   m_World->RefreshTree(this);
 }
 
@@ -63,6 +65,7 @@ void GameObject::SetSiblingIndex(size_t index) {
   auto& siblings = m_Parent ? m_Parent->m_Children : m_World->m_Roots;
   const size_t from = GetSiblingIndex();
   index = std::min(index, siblings.size() - 1);
+  SceneVersion::Bump();
   auto moving = std::move(siblings[from]);
   siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(moving));
@@ -96,6 +99,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     m_World->m_Roots.push_back(std::move(self));
   }
   m_Parent = parent;
+  SceneVersion::Bump();
   if (parent == nullptr) m_Persistent = false;
   m_Transform->MarkWorldDirty();
 
@@ -116,6 +120,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, int execu
   c->m_TypeTag = typeTag;
   c->m_Hooks = hooks;
   ++m_ComponentsVersion;
+  SceneVersion::Bump();
   c->m_GameObject = this;
   c->m_ExecutionOrder = executionOrder;
   m_Components.push_back(std::move(component));

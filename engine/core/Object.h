@@ -15,7 +15,11 @@ class Object {
   Handle GetHandle() const { return m_Handle; }
 
  private:
+  friend class RoutineScheduler;
   Handle m_Handle;
+  // Set once a routine is started with this object as its owner: stopping the routines of an
+  // object that never owned one (most objects that go away) then needs no search.
+  bool m_OwnedRoutines = false;
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -14,6 +15,7 @@ RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
 RoutineHandle RoutineScheduler::Start(Handle owner, Routine routine) {
   if (!routine.IsValid()) return {};
+  if (Object* target = HandleTable::Objects().Lookup(owner)) target->m_OwnedRoutines = true;
   uint32_t index;
   if (!m_Free.empty()) {
     index = m_Free.back();
@@ -57,7 +59,11 @@ void RoutineScheduler::StopEntry(uint32_t index) {
 
 void RoutineScheduler::StopAllOwnedBy(Handle owner) {
   // Called for every component that goes away, most of which own no routine: look before
-  // copying the order (stopping one may change it).
+  // copying the order (stopping one may change it). An owner already gone may have left some.
+  if (const Object* target = HandleTable::Objects().Lookup(owner);
+      target != nullptr && !target->m_OwnedRoutines) {
+    return;
+  }
   if (std::none_of(m_Order.begin(), m_Order.end(),
                    [&](uint32_t index) { return m_Entries[index].owner == owner; })) {
     return;

@@ -69,12 +69,8 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 worldPosition) {
-  if (const Transform* p = parent()) {
-    m_LocalPosition = p->InverseTransformPoint(worldPosition);
-  } else {
-    m_LocalPosition = worldPosition;
-  }
-  LocalChanged();
+  const Transform* p = parent();
+  SetLocalPosition(p ? p->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 Quaternion Transform::rotation() const {
@@ -87,12 +83,9 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quaternion worldRotation) {
-  if (const Transform* p = parent()) {
-    m_LocalRotation = (Quaternion::Inverse(p->rotation()) * worldRotation).normalized();
-  } else {
-    m_LocalRotation = worldRotation.normalized();
-  }
-  LocalChanged();
+  const Transform* p = parent();
+  AssignLocalRotation(
+      (p ? Quaternion::Inverse(p->rotation()) * worldRotation : worldRotation).normalized());
 }
 
 Vector3 Transform::lossyScale() const {
@@ -122,8 +115,7 @@ void Transform::Rotate(Vector3 eulerDegrees, bool inWorldSpace) {
   if (inWorldSpace) {
     SetRotation(q * rotation());
   } else {
-    m_LocalRotation = (m_LocalRotation * q).normalized();
-    LocalChanged();
+    AssignLocalRotation((m_LocalRotation * q).normalized());
   }
 }
 

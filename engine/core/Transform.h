@@ -3,7 +3,10 @@
 // ancestor is reparented. Euler angles are degrees applied about Z, then X, then Y.
 #pragma once
 
+#include <cstring>
+
 #include "engine/core/Component.h"
+#include "engine/core/SceneVersion.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -16,21 +19,17 @@ class Transform final : public Component {
 
   Vector3 localPosition() const { return m_LocalPosition; }
   void SetLocalPosition(Vector3 p) {
+    if (SameBits(p, m_LocalPosition)) return;
     m_LocalPosition = p;
     LocalChanged();
   }
   Quaternion localRotation() const { return m_LocalRotation; }
-  void SetLocalRotation(Quaternion q) {
-    m_LocalRotation = q.normalized();
-    LocalChanged();
-  }
+  void SetLocalRotation(Quaternion q) { AssignLocalRotation(q.normalized()); }
   Vector3 localEulerAngles() const { return m_LocalRotation.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) {
-    m_LocalRotation = Quaternion::Euler(degrees);
-    LocalChanged();
-  }
+  void SetLocalEulerAngles(Vector3 degrees) { AssignLocalRotation(Quaternion::Euler(degrees)); }
   Vector3 localScale() const { return m_LocalScale; }
   void SetLocalScale(Vector3 s) {
+    if (SameBits(s, m_LocalScale)) return;
     m_LocalScale = s;
     LocalChanged();
   }
@@ -63,6 +62,11 @@ class Transform final : public Component {
 
   Transform* parent() const;
   void SetParent(Transform* parent, bool worldPositionStays = true);
+
+  // Called by the UI rectangle that lays this Transform out: from then on a change of its local
+  // values counts as a change of the scene (SceneVersion), which the canvases' layout watches.
+  // Other Transforms (bodies moved every physics step) do not count.
+  void SetInLayout() const { m_InLayout = true; }
   size_t childCount() const;
   Transform* GetChild(size_t index) const;
 
@@ -78,7 +82,20 @@ class Transform final : public Component {
     kInverse = 16,
   };
 
+  // Writing a value a transform already holds (layout passes and followers do every frame) keeps
+  // what was derived from it: the same bits give the same world pose. Bits rather than ==, so a
+  // -0 replacing a 0 is still written and a NaN never compares unequal to itself.
+  template <class V>
+  static bool SameBits(const V& a, const V& b) {
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
+  }
+  void AssignLocalRotation(Quaternion q) {
+    if (SameBits(q, m_LocalRotation)) return;
+    m_LocalRotation = q;
+    LocalChanged();
+  }
   void LocalChanged() {
+    if (m_InLayout) SceneVersion::Bump();
     m_LocalMatrixValid = false;
     MarkWorldDirty();
   }
@@ -103,6 +120,7 @@ class Transform final : public Component {
   mutable Vector3 m_LossyScale = Vector3::one();
   mutable unsigned char m_Valid = 0;
   mutable bool m_LocalMatrixValid = false;
+  mutable bool m_InLayout = false;
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/SceneVersion.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -184,7 +185,10 @@ void World::RemoveFromUpdates(Component* c) {
 }
 
 void World::MergePendingUpdates() {
-  if (m_PendingUpdates.empty() && m_Tombstones == 0) return;
+  // Removed entries stay as holes the passes skip until they are a quarter of the list: closing
+  // them renumbers every pass.
+  const bool compact = m_Tombstones * 4 > m_Updatables.size();
+  if (m_PendingUpdates.empty() && !compact) return;
   std::vector<Component*> added;
   for (Handle h : m_PendingUpdates) {
     Component* c = AsComponent(h);
@@ -206,25 +210,37 @@ void World::MergePendingUpdates() {
     return a->m_Serial < b->m_Serial;
   };
   std::sort(added.begin(), added.end(), less);
+  if (!compact) {
+    // New components usually come after every one in the list (same execution order, newer
+    // serials): then they are appended, and the passes with them.
+    const auto lastLive = std::find_if(m_Updatables.rbegin(), m_Updatables.rend(),
+                                       [](const Component* c) { return c != nullptr; });
+    if (added.empty() || lastLive == m_Updatables.rend() || less(*lastLive, added.front())) {
+      for (Component* c : added) Append(c);
+      return;
+    }
+  }
   m_Updatables.erase(std::remove(m_Updatables.begin(), m_Updatables.end(), nullptr),
                      m_Updatables.end());
   std::vector<Component*> merged;
   merged.reserve(m_Updatables.size() + added.size());
   std::merge(m_Updatables.begin(), m_Updatables.end(), added.begin(), added.end(),
              std::back_inserter(merged), less);
-  m_Updatables.swap(merged);
   m_Tombstones = 0;
+  m_Updatables.clear();
   m_FixedPass.clear();
   m_UpdatePass.clear();
   m_LatePass.clear();
-  for (size_t i = 0; i < m_Updatables.size(); ++i) {
-    Component* c = m_Updatables[i];
-    c->m_UpdateSlot = static_cast<int32_t>(i);
-    const auto index = static_cast<uint32_t>(i);
-    if (c->m_Hooks & GameObject::kFixedUpdateHook) m_FixedPass.push_back(index);
-    if (c->m_Hooks & GameObject::kUpdateHook) m_UpdatePass.push_back(index);
-    if (c->m_Hooks & GameObject::kLateUpdateHook) m_LatePass.push_back(index);
-  }
+  for (Component* c : merged) Append(c);
+}
+
+void World::Append(Component* c) {
+  const auto index = static_cast<uint32_t>(m_Updatables.size());
+  m_Updatables.push_back(c);
+  c->m_UpdateSlot = static_cast<int32_t>(index);
+  if (c->m_Hooks & GameObject::kFixedUpdateHook) m_FixedPass.push_back(index);
+  if (c->m_Hooks & GameObject::kUpdateHook) m_UpdatePass.push_back(index);
+  if (c->m_Hooks & GameObject::kLateUpdateHook) m_LatePass.push_back(index);
 }
 
 void World::RunStarts() {
@@ -315,6 +331,7 @@ void World::DestroyComponentNow(Component* c) {
   RemoveFromUpdates(c);
   auto& list = c->m_GameObject->m_Components;
   ++c->m_GameObject->m_ComponentsVersion;
+  SceneVersion::Bump();
   list.erase(std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }));
 }
 
@@ -361,6 +378,7 @@ void World::DestroyObjectNow(GameObject* go) {
   std::unique_ptr<GameObject>* slot = FindOwnerSlot(object);
   if (slot == nullptr) return;
   auto& siblings = object->m_Parent ? object->m_Parent->m_Children : m_Roots;
+  SceneVersion::Bump();
   std::unique_ptr<GameObject> dying = std::move(*slot);
   siblings.erase(std::find(siblings.begin(), siblings.end(), nullptr));
   dying.reset();

@@ -123,6 +123,8 @@ class World {
   void AddToUpdates(Component* component);
   void RemoveFromUpdates(Component* component);
   void MergePendingUpdates();
+  // Puts a component at the end of the update list and of the passes of the hooks it overrides.
+  void Append(Component* component);
   void RunStarts();
   template <class Hook>
   void RunPass(const std::vector<uint32_t>& pass, Hook hook);

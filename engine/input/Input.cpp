@@ -30,7 +30,16 @@ void Input::Latch() {
   m_PreviousPosition = m_Position;
   m_Position = m_Device.m_Position;
   for (size_t i = 0; i < m_Buttons.size(); ++i) m_Buttons[i] = Take(m_Device.m_Buttons[i]);
-  for (size_t i = 0; i < m_Keys.size(); ++i) m_Keys[i] = Take(m_Device.m_Keys[i]);
+  // A key nobody set since the last latch keeps its state, unless that state was a press or a
+  // release of the last frame, which lasts one frame only.
+  if (m_Device.m_KeysTouched || !m_KeysSteady) {
+    m_KeysSteady = true;
+    for (size_t i = 0; i < m_Keys.size(); ++i) {
+      m_Keys[i] = Take(m_Device.m_Keys[i]);
+      if (m_Keys[i].pressed || m_Keys[i].released) m_KeysSteady = false;
+    }
+    m_Device.m_KeysTouched = false;
+  }
   m_InputString.swap(m_Device.m_Typed);
   m_Device.m_Typed.clear();
 }

@@ -77,6 +77,7 @@ class Input final : public WorldSystem {
   Vector2 m_PreviousPosition{};
   std::array<State, InputDevice::kMouseButtonCount> m_Buttons{};
   std::array<State, kKeyCodeCount> m_Keys{};
+  bool m_KeysSteady = true;  // no key state of this frame is a press or a release
   std::string m_InputString;
 };
 

@@ -26,12 +26,14 @@ void InputDevice::SetMouseButton(int button, bool down) {
 void InputDevice::SetKey(KeyCode key, bool down) {
   const auto index = static_cast<size_t>(key);
   if (key == KeyCode::None || index >= kKeyCodeCount) return;
+  m_KeysTouched = true;
   m_Keys[index].Set(down);
 }
 
 void InputDevice::ReleaseAll() {
   for (Edge& b : m_Buttons) b.Set(false);
   for (Edge& k : m_Keys) k.Set(false);
+  m_KeysTouched = true;
 }
 
 }  // namespace Engine

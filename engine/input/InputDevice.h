@@ -45,6 +45,9 @@ class InputDevice {
   Vector2 m_Position{};
   std::array<Edge, kMouseButtonCount> m_Buttons{};
   std::array<Edge, kKeyCodeCount> m_Keys{};
+  // Whether a key was set since the last latch: most frames none was, and latching every key
+  // then only copies what is already there.
+  bool m_KeysTouched = false;
   std::string m_Typed;
 };
 

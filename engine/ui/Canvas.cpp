@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneVersion.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
@@ -14,11 +15,15 @@
 namespace Engine {
 
 void Canvas::OnEnable() {
+  SceneVersion::Bump();
   s_Enabled.push_back(this);
   CanvasUpdateSystem::Of(world());
 }
 
-void Canvas::OnDisable() { std::erase(s_Enabled, this); }
+void Canvas::OnDisable() {
+  SceneVersion::Bump();
+  std::erase(s_Enabled, this);
+}
 
 Canvas* Canvas::Of(const GameObject& object) {
   for (const GameObject* go = &object; go != nullptr; go = go->parent()) {
@@ -43,14 +48,27 @@ void Canvas::LayOutChildren(const GameObject& parent, const Rect& area) {
 }
 
 void Canvas::ForceUpdateCanvases(World& world) {
+  // Nothing below a root depends on its place in the world, only on its rectangle: when nothing
+  // in the scene changed since the last pass left every rectangle settled, a canvas whose
+  // rectangle is the same has nothing to lay out (the walk would only confirm it).
+  const bool unchanged =
+      !s_FullLayout && s_SettledWorld == &world && SceneVersion::Current() == s_SettledVersion;
+  const uint64_t adoptions = RectTransform::s_Adoptions;
   const std::vector<Canvas*> canvases = s_Enabled;  // layout never enables canvases, but be safe
   for (Canvas* canvas : canvases) {
     if (&canvas->world() != &world || !canvas->isRootCanvas()) continue;
     const RectTransform* root = canvas->gameObject().GetComponent<RectTransform>();
     if (root == nullptr) continue;
     root->ForceUpdate();
+    if (unchanged && canvas->m_LaidOut && root->m_Rect == canvas->m_LaidOutArea) continue;
     LayOutChildren(canvas->gameObject(), root->m_Rect);
+    canvas->m_LaidOut = true;
+    canvas->m_LaidOutArea = root->m_Rect;
   }
+  // A rectangle that adopted its Transform's place in this pass settles in the next one.
+  const bool settled = RectTransform::s_Adoptions == adoptions;
+  s_SettledWorld = settled ? &world : nullptr;
+  s_SettledVersion = SceneVersion::Current();
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -4,6 +4,7 @@
 // and may override the sorting order of what it contains.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -75,6 +76,9 @@ class Canvas final : public Component {
 
   static inline std::vector<Canvas*> s_Enabled;
   static inline bool s_FullLayout = false;
+  // The world whose last layout pass left every rectangle settled, and the scene's version then.
+  static inline const World* s_SettledWorld = nullptr;
+  static inline uint64_t s_SettledVersion = 0;
 
   RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;
   Ref<Camera> m_Camera;
@@ -83,6 +87,9 @@ class Canvas final : public Component {
   bool m_OverrideSorting = false;
   float m_ScaleFactor = 1.0f;
   float m_ReferencePixelsPerUnit = 100.0f;
+  // The root's rectangle at its last layout pass (the first pass always lays out).
+  bool m_LaidOut = false;
+  Rect m_LaidOutArea{};
 };
 
 }  // namespace Engine

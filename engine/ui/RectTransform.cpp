@@ -2,6 +2,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneVersion.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 
@@ -59,6 +60,9 @@ bool RectTransform::UpToDateWithin(const Rect& area) const {
 
 void RectTransform::SyncWithin(const Rect& area) const {
   ++s_LayoutCount;
+  // Before its first update nobody relies on this rectangle's place: the first update adopts
+  // whatever the Transform holds then.
+  if (!m_Synced) transform().SetInLayout();
   m_Area = area;
   const Vector2 size{area.width * (m_AnchorMax.x - m_AnchorMin.x) + m_SizeDelta.x,
                      area.height * (m_AnchorMax.y - m_AnchorMin.y) + m_SizeDelta.y};
@@ -75,6 +79,8 @@ void RectTransform::SyncWithin(const Rect& area) const {
     m_AnchoredPosition = {local.x - m_Reference.x, local.y - m_Reference.y};
     m_Driven = {local.x, local.y};
     m_Settled = false;
+    ++s_Adoptions;
+    SceneVersion::Bump();
     return;
   }
   Write(m_AnchoredPosition);
@@ -91,35 +97,40 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
   Write(position);
 }
 
+void RectTransform::Unsettle() {
+  m_Settled = false;
+  SceneVersion::Bump();
+}
+
 void RectTransform::SetAnchorMin(Vector2 anchor) {
   Sync();  // settle the current place first, so it is not mistaken for an outside move
   m_AnchorMin = anchor;
-  m_Settled = false;
+  Unsettle();
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
   Sync();
   m_AnchorMax = anchor;
-  m_Settled = false;
+  Unsettle();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   Sync();
   m_AnchorMin = min;
   m_AnchorMax = max;
-  m_Settled = false;
+  Unsettle();
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
   Sync();
   m_Pivot = pivot;
-  m_Settled = false;
+  Unsettle();
 }
 
 void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
   Sync();
   m_SizeDelta = sizeDelta;
-  m_Settled = false;
+  Unsettle();
 }
 
 Vector2 RectTransform::offsetMin() const {

@@ -78,6 +78,8 @@ class RectTransform final : public Component {
   // Where the anchored position is measured from, in the parent's local space.
   Vector2 AnchorReference(const Rect& parentArea) const;
   void Write(Vector2 anchoredPosition) const;
+  // An own input changed: the next update writes the Transform again.
+  void Unsettle();
 
   Vector2 m_AnchorMin{0.5f, 0.5f};
   Vector2 m_AnchorMax{0.5f, 0.5f};
@@ -95,6 +97,8 @@ class RectTransform final : public Component {
   mutable bool m_Settled = false;
 
   static inline uint64_t s_LayoutCount = 0;
+  // Updates that adopted a Transform's place; each needs one more update to settle.
+  static inline uint64_t s_Adoptions = 0;
 };
 
 }  // namespace Engine

@@ -18,14 +18,10 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 w
   return worldPoint.xy();
 }
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
-                                                              Vector2 screenPoint,
-                                                              const Camera* camera,
-                                                              Vector3& worldPoint) {
-  worldPoint = Vector3::zero();
-  rect.ForceUpdate();
-  const Ray ray = ScreenPointToRay(camera, screenPoint);
-  const Transform& t = rect.transform();
+namespace {
+
+// Where the ray meets the plane of the (already updated) rectangle's transform.
+bool HitPlane(const Transform& t, const Ray& ray, Vector3& worldPoint) {
   const Vector3 normal = t.rotation() * Vector3::back();
   const float facing = Vector3::Dot(ray.direction, normal);
   if (Mathf::Abs(facing) < 1e-8f) return false;  // the ray runs along the plane
@@ -33,6 +29,17 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
   if (distance < 0.0f) return false;  // the plane is behind the ray
   worldPoint = ray.GetPoint(distance);
   return true;
+}
+
+}  // namespace
+
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
+                                                              Vector2 screenPoint,
+                                                              const Camera* camera,
+                                                              Vector3& worldPoint) {
+  worldPoint = Vector3::zero();
+  rect.ForceUpdate();
+  return HitPlane(rect.transform(), ScreenPointToRay(camera, screenPoint), worldPoint);
 }
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
@@ -44,6 +51,20 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
   if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
   localPoint = rect.transform().InverseTransformPoint(world).xy();
   return true;
+}
+
+void RectTransformUtility::ScreenPointsToLocalPointsInRectangle(
+    const RectTransform& rect, std::span<const Vector2> screenPoints, const Camera* camera,
+    std::vector<Vector2>& localPoints) {
+  const Transform& t = rect.transform();
+  for (size_t i = 0; i < screenPoints.size(); ++i) {
+    // An update that adopted a moved Transform writes the place back on the next one (which can
+    // round it by an ulp); after that, updating again changes nothing.
+    if (i < 2) rect.ForceUpdate();
+    Vector3 world;
+    if (!HitPlane(t, ScreenPointToRay(camera, screenPoints[i]), world)) continue;
+    localPoints.push_back(t.InverseTransformPoint(world).xy());
+  }
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect,

@@ -98,9 +98,9 @@ Engine::Routine AutoPlayer::draw(eType i_Asked) {
   // The task may have changed meanwhile (the race ended, the stone was taken).
   if (askedGesture() != i_Asked) co_return;
 
-  auto* capture = world().FindObjectOfType<Objects::ButtonGestureInput>();
-  auto* zone = capture != nullptr ? capture->gameObject().GetComponent<Engine::RectTransform>()
-                                  : nullptr;
+  Objects::ButtonGestureInput* found = capture();
+  auto* zone =
+      found != nullptr ? found->gameObject().GetComponent<Engine::RectTransform>() : nullptr;
   Engine::Vector2 min;
   Engine::Vector2 max;
   if (zone == nullptr || !screenRectOf(*zone, min, max)) {
@@ -167,6 +167,20 @@ Engine::GameObject* AutoPlayer::visibleTapTarget() {
     }
   }
   return nullptr;
+}
+
+Objects::ButtonGestureInput* AutoPlayer::capture() {
+  // The only capture there is stays the first active one while it is active; with more than one,
+  // an earlier one in the hierarchy may have come or woken, so look again.
+  if (Objects::ButtonGestureInput* known = m_Capture.Get();
+      known != nullptr && Objects::ButtonGestureInput::LiveCount() == 1 &&
+      &known->world() == &world() && known->gameObject().activeInHierarchy() &&
+      !known->gameObject().IsDestroying()) {
+    return known;
+  }
+  Objects::ButtonGestureInput* found = world().FindObjectOfType<Objects::ButtonGestureInput>();
+  m_Capture = found;
+  return found;
 }
 
 AutoPlayer::eType AutoPlayer::askedGesture() const {

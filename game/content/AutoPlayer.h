@@ -24,6 +24,10 @@ class GameObject;
 class RectTransform;
 }  // namespace Engine
 
+namespace ZR::Game::Objects {
+class ButtonGestureInput;
+}  // namespace ZR::Game::Objects
+
 namespace ZR::Game::Content {
 
 class AutoPlayer final : public Engine::Component {
@@ -60,6 +64,8 @@ class AutoPlayer final : public Engine::Component {
   // Milestones of its behaviour, for tests and reports.
   int StrokesDrawn() const { return m_StrokesDrawn; }
   int Taps() const { return m_Taps; }
+  // The drawing zone's capture it draws on: the first active one of the scene, or null.
+  Objects::ButtonGestureInput* capture();
 
  protected:
   void OnEnable() override;
@@ -76,6 +82,7 @@ class AutoPlayer final : public Engine::Component {
   eType askedGesture() const;
   const Data::GestureTemplatesAsset::Line* lineOf(eType i_Type) const;
   eType wrongShapeFor(eType i_Asked) const;
+
   float reactionTime() const;
   bool screenRectOf(const Engine::RectTransform& i_Rect, Engine::Vector2& o_Min,
                     Engine::Vector2& o_Max) const;
@@ -89,6 +96,8 @@ class AutoPlayer final : public Engine::Component {
   std::vector<Engine::Subscription> m_Subscriptions;
   // The tap targets found so far, by their place in the settings' list.
   std::vector<Engine::Ref<Engine::GameObject>> m_Targets;
+  // The drawing zone's capture found last time; see capture().
+  Engine::Ref<Objects::ButtonGestureInput> m_Capture;
 };
 
 }  // namespace ZR::Game::Content

@@ -26,6 +26,7 @@ void GameManagerBase::SetMaxContinueAmount(int value) {
 }
 
 ILevelAnalytics* GameManagerBase::Analytics() const {
+  if (ILevelAnalytics::LiveCount() == 0) return nullptr;
   return world().FindObjectOfType<ILevelAnalytics>();
 }
 

@@ -7,12 +7,23 @@ namespace ZandrelSDKSlim {
 
 class ILevelAnalytics {
  public:
-  virtual ~ILevelAnalytics() = default;
+  virtual ~ILevelAnalytics() { --s_Live; }
+  // How many implementers exist (in any world, active or not). While there is none, a report
+  // needs no look through the scene, which would visit every object to find nothing.
+  static int LiveCount() { return s_Live; }
   virtual void LevelLoaded() = 0;
   virtual void LevelStarted() = 0;
   virtual void LevelCompleted() = 0;
   virtual void LevelContinued() = 0;
   virtual void LevelFailed() = 0;
+
+ protected:
+  ILevelAnalytics() { ++s_Live; }
+  ILevelAnalytics(const ILevelAnalytics&) { ++s_Live; }
+  ILevelAnalytics& operator=(const ILevelAnalytics&) = default;
+
+ private:
+  static inline int s_Live = 0;  // main thread only, like the scene objects that implement it
 };
 
 }  // namespace ZandrelSDKSlim

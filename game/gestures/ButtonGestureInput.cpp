@@ -23,7 +23,11 @@ bool IsFinite(Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 }  // namespace
 
-ButtonGestureInput::ButtonGestureInput() : m_CatmullRom(GestureInputData{}.Resolution, false) {}
+ButtonGestureInput::ButtonGestureInput() : m_CatmullRom(GestureInputData{}.Resolution, false) {
+  ++s_Live;
+}
+
+ButtonGestureInput::~ButtonGestureInput() { --s_Live; }
 
 void ButtonGestureInput::SetInputData(const GestureInputData& i_InputData) {
   m_InputData = i_InputData;
@@ -118,16 +122,11 @@ void ButtonGestureInput::RefreshTrail() {
   if (!line || !rect || !raw) return;
   const Engine::Camera* camera = UICamera();
   m_LocalPoints.clear();
-  for (const Vector2 point : raw->points) {
-    Vector2 local;
-    // A point the camera cannot place on the rectangle, or one that lands at infinity, would
-    // only spoil the trail's mesh.
-    if (!Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, point, camera,
-                                                                          local))
-      continue;
-    if (!IsFinite(local)) continue;
-    m_LocalPoints.push_back(local);
-  }
+  // A point the camera cannot place on the rectangle, or one that lands at infinity, would only
+  // spoil the trail's mesh.
+  Engine::RectTransformUtility::ScreenPointsToLocalPointsInRectangle(*rect, raw->points, camera,
+                                                                     m_LocalPoints);
+  std::erase_if(m_LocalPoints, [](Vector2 local) { return !IsFinite(local); });
   const std::vector<Vector2>* smoothed = GestureTrail::Smooth(
       m_LocalPoints, m_InputData.MinAngle, m_InputData.MinDistance, m_CatmullRom);
   if (!smoothed) return;

@@ -67,6 +67,14 @@ class ButtonGestureInput final : public Engine::Component,
   static inline Engine::Event<> TapUpListeners;
 
   ButtonGestureInput();
+  ~ButtonGestureInput() override;
+  ButtonGestureInput(const ButtonGestureInput&) = delete;
+  ButtonGestureInput& operator=(const ButtonGestureInput&) = delete;
+
+  // How many captures exist (in any world). With a single one, whoever found it once knows it
+  // is still the first active capture for as long as it is active, without a look through the
+  // scene.
+  static int LiveCount() { return s_Live; }
 
   const GestureInputData& InputData() const { return m_InputData; }
   void SetInputData(const GestureInputData& i_InputData);
@@ -128,6 +136,8 @@ class ButtonGestureInput final : public Engine::Component,
   // The running mini-game, cached as the component that implements the acceptor.
   Engine::Ref<Engine::Component> m_MiniGameBase;
   std::vector<Engine::Vector2> m_LocalPoints;  // scratch of the trail refresh
+
+  static inline int s_Live = 0;  // main thread only
 };
 
 }  // namespace ZR::Game::Objects

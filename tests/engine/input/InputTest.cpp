@@ -90,6 +90,14 @@ TEST_F(InputTest, KeysLatchPerFrame) {
   EXPECT_TRUE(input.GetKey(KeyCode::LeftShift)) << "still held";
   EXPECT_FALSE(input.GetKeyDown(KeyCode::LeftShift)) << "pressed two frames ago";
 
+  // Frames in which no key is set: the release is gone after one, the held key stays held.
+  world.RunFrames(1);
+  EXPECT_FALSE(input.GetKeyUp(KeyCode::R));
+  EXPECT_TRUE(input.GetKey(KeyCode::LeftShift));
+  world.RunFrames(1);
+  EXPECT_TRUE(input.GetKey(KeyCode::LeftShift));
+  EXPECT_FALSE(input.anyKeyDown());
+
   // Pressing a held key again does not count as a new press.
   device.PressKey(KeyCode::LeftShift);
   world.RunFrames(1);

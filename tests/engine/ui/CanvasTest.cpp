@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -137,6 +138,48 @@ TEST_F(CanvasTest, ScreenPointToLocalPointRoundTrips) {
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(
         rt, screenOf(r.min() - Vector2(1, 1)), cam));
   }
+}
+
+// The batch conversion brings the rectangle up to date once, not per point: it must still give
+// each point exactly what the one-point call gives, also after the camera, the rectangle's layout
+// or its Transform moved (the cached inverse and the layout's adoption of a moved Transform).
+TEST_F(CanvasTest, ManyScreenPointsConvertExactlyAsOneAtATime) {
+  Camera& camera = MakeCamera({2, 1, -12}, {5, -10, 0});
+  Canvas& canvas = MakeCanvas("ByCamera");
+  canvas.SetRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
+  canvas.SetWorldCamera(&camera);
+  RectTransform& rt = MakeRect("Zone", canvas.gameObject(),
+                               {.anchorMin = {0, 0}, .anchorMax = {1, 0.5f}, .pivot = {0.2f, 0.7f}});
+  rt.transform().SetLocalEulerAngles({0, 0, 20});
+  const std::vector<Vector2> screen{{10, 20}, {360.5f, 640.25f}, {719, 1279}, {-50, 3000}};
+  auto check = [&](const char* after) {
+    SCOPED_TRACE(after);
+    std::vector<Vector2> expected;
+    for (Vector2 p : screen) {
+      Vector2 local;
+      if (RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, p, &camera, local)) {
+        expected.push_back(local);
+      }
+    }
+    std::vector<Vector2> batch;
+    RectTransformUtility::ScreenPointsToLocalPointsInRectangle(rt, screen, &camera, batch);
+    ASSERT_EQ(batch.size(), expected.size());
+    for (size_t i = 0; i < batch.size(); ++i) {
+      EXPECT_EQ(batch[i].x, expected[i].x) << i;
+      EXPECT_EQ(batch[i].y, expected[i].y) << i;
+    }
+  };
+  check("start");
+  camera.transform().SetPosition({-3, 4, -15});
+  check("the camera moved");
+  rt.SetAnchoredPosition({33.3f, -7.7f});
+  check("the layout moved");
+  rt.transform().SetLocalPosition({0.1f, 0.2f, 0.3f});
+  check("the Transform moved");
+  // Turned across the view, the plane lies behind some of the rays: both leave those out.
+  rt.transform().SetLocalEulerAngles({0, 90, 0});
+  camera.transform().SetEulerAngles({});
+  check("edge-on");
 }
 
 TEST_F(CanvasTest, NestedCanvasSortsWithItsRootUnlessOverridden) {

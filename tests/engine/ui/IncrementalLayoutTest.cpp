@@ -85,6 +85,17 @@ const std::vector<std::pair<const char*, std::function<void(Tree&)>>> kScript = 
      [](Tree& t) { t.deepLeaf->gameObject().SetParent(&t.right->gameObject(), false); }},
     {"a rectangle is added deep down",
      [](Tree& t) { t.Add("Late", t.rightLeaf->gameObject(), {0, 1}, {0, 1}, {0, 1}, {9, 9}, {2, 3}); }},
+    {"a Transform is moved where it was", [](Tree& t) {
+       Engine::Transform& moved = t.leftLeaf->transform();
+       const Vector3 place = moved.localPosition();
+       moved.SetLocalPosition(place + Vector3(5, 5, 0));
+       moved.SetLocalPosition(place);
+     }},
+    {"a middle rectangle goes (the one added below it is no longer laid out)",
+     [](Tree& t) {
+       std::erase(t.all, t.rightLeaf);
+       t.world.DestroyImmediate(t.rightLeaf);
+     }},
     {"the canvas stops being a canvas", [](Tree& t) { t.canvas->SetEnabled(false); }},
     {"and starts again", [](Tree& t) { t.canvas->SetEnabled(true); }},
     {"nothing changes at the end", [](Tree&) {}},

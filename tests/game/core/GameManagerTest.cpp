@@ -176,6 +176,34 @@ TEST_F(GameManagerTest, FirstFailureOffersAContinueTheSecondAfterOneContinueDoes
   EXPECT_EQ(StorageManager::Instance().CurrentLevelAttempts(), 1);
 }
 
+// The analytics manager is looked up at every report, so one that comes or goes between two
+// reports (or is on its way out) is seen as it is now.
+TEST_F(GameManagerTest, ReportsReachTheAnalyticsManagerThereIsAtTheTimeOfTheReport) {
+  CreateManagers();
+  RunFrames(1);
+  GameManager& session = GameManager::Instance();
+  Take();
+  session.LevelStarted();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"OnLevelStarted"}));
+
+  AnalyticsProbe& probe = world().CreateGameObject("Analytics").AddComponent<AnalyticsProbe>();
+  session.LevelStarted();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"analytics.LevelStarted", "OnLevelStarted"}));
+
+  probe.gameObject().SetActive(false);
+  session.LevelStarted();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"OnLevelStarted"}));
+  probe.gameObject().SetActive(true);
+
+  world().Destroy(&probe.gameObject());
+  session.LevelStarted();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"OnLevelStarted"})) << "destroyed at the frame's end";
+  RunFrames(1);
+  Take();
+  session.LevelStarted();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"OnLevelStarted"}));
+}
+
 TEST_F(GameManagerTest, PauseChangesOnlyAPlayingSessionButAlwaysAnnouncesIt) {
   struct Case {
     eGameState before;
