@@ -14,6 +14,7 @@ Handle HandleTable::Allocate(Object* target) {
     index = m_Free.back();
     m_Free.pop_back();
   } else {
+    if (m_Slots.empty()) m_Slots.push_back(Slot{});  // the null handle's slot
     index = static_cast<uint32_t>(m_Slots.size());
     m_Slots.push_back(Slot{});
   }

@@ -20,11 +20,11 @@ struct Handle {
 
 class HandleTable {
  public:
-  // Inline: every handle lookup goes through here, many times a frame.
-  static HandleTable& Objects() {
-    static HandleTable table;
-    return table;
-  }
+  // The table of every engine object. Inline and constant-initialised (no first-use guard):
+  // every handle lookup goes through here, many times a frame.
+  static HandleTable& Objects();
+
+  constexpr HandleTable() = default;
 
   Handle Allocate(Object* target);
   // Invalidates every handle to the slot; the slot is reused later with a newer generation.
@@ -45,9 +45,15 @@ class HandleTable {
     uint32_t generation = 0;
     bool live = false;
   };
-  std::vector<Slot> m_Slots{Slot{}};
+  std::vector<Slot> m_Slots;  // slot 0, the null handle's, is added with the first allocation
   std::vector<uint32_t> m_Free;
   size_t m_Live = 0;
 };
+
+namespace detail {
+inline constinit HandleTable g_ObjectHandles;
+}  // namespace detail
+
+inline HandleTable& HandleTable::Objects() { return detail::g_ObjectHandles; }
 
 }  // namespace Engine
