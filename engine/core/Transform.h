@@ -3,12 +3,11 @@
 // ancestor is reparented. Euler angles are degrees applied about Z, then X, then Y.
 #pragma once
 
-#include <cstring>
-
 #include "engine/core/Component.h"
 #include "engine/core/SceneVersion.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/SameBits.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {
@@ -83,12 +82,7 @@ class Transform final : public Component {
   };
 
   // Writing a value a transform already holds (layout passes and followers do every frame) keeps
-  // what was derived from it: the same bits give the same world pose. Bits rather than ==, so a
-  // -0 replacing a 0 is still written and a NaN never compares unequal to itself.
-  template <class V>
-  static bool SameBits(const V& a, const V& b) {
-    return std::memcmp(&a, &b, sizeof(V)) == 0;
-  }
+  // what was derived from it: the same bits give the same world pose.
   void AssignLocalRotation(Quaternion q) {
     if (SameBits(q, m_LocalRotation)) return;
     m_LocalRotation = q;

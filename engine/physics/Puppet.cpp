@@ -2,13 +2,13 @@
 #include "engine/physics/Puppet.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/math/SameBits.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
@@ -26,11 +26,6 @@ float PinStiffness(float w, float perUnit, float amount) {
 
 // Vectors and quaternions are plain floats without padding, so their bytes are their values.
 static_assert(sizeof(Vector3) == 3 * sizeof(float) && sizeof(Quaternion) == 4 * sizeof(float));
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 float Damping(float fractionOfCritical, float stiffness, float amount) {
   if (std::isinf(stiffness) || stiffness <= 0.0f) return 0.0f;
