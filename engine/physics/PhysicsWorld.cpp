@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -1058,6 +1059,8 @@ void PhysicsWorld::BuildIslands() {
   // A prepared joint has a body that moves by physics; a pair's first body always does.
   for (const PreparedJoint& pj : m_Prepared) {
     const int owner = written(pj.a) ? pj.a : pj.b;
+    GG_ASSERT(owner >= 0 && m_BodyIsland[static_cast<size_t>(owner)] >= 0,
+              "a prepared joint holds a body that moves by physics");
     m_Islands[static_cast<size_t>(m_BodyIsland[static_cast<size_t>(owner)])].joints.push_back(pj);
   }
   for (const Pair& pair : m_Pairs) {
