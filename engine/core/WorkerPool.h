@@ -37,6 +37,7 @@ class WorkerPool {
 
   // Calls task(i) once for every i in [0, count), on the caller and the workers, and returns
   // when every call has returned. Tasks are claimed in index order: put the longest first.
+  // A task must not throw (on a worker that ends the program).
   template <class F>
   void Run(size_t count, F& task) {
     RunTasks(count, [](void* f, size_t i) { (*static_cast<F*>(f))(i); }, &task);
