@@ -86,7 +86,7 @@ class PhysicsWorld final : public WorldSystem {
   // The work that the islands besides the largest must add up to before they go to the workers
   // (three per joint or contact pair, one per body). Measured with bench_PhysicsBench: islands of
   // one body on one joint (4 each) lose with workers at two islands, break even at four and gain
-  // from eight; two ragdoll islands (21 each) gain 1.5x.
+  // from eight; two ragdoll islands (21 each) gain 1.4-1.6x.
   static constexpr size_t kDefaultParallelMinCost = 16;
   size_t parallelMinCost() const { return m_ParallelMinCost; }
   void SetParallelMinCost(size_t cost) { m_ParallelMinCost = cost; }
