@@ -4,20 +4,25 @@
 // skins laid out as the game builds them (six muscles, two feet, painted parts under the
 // bodies): the lobby (skins on podiums, puppets Disabled, dancing) and a race (skins running
 // with their puppets Active). "steps_per_60Hz_frame" says how many such steps fit in one
-// 16.7 ms frame; a game needs one (two at most) per frame.
+// 16.7 ms frame; a game needs one (two at most) per frame. Ragdolls falling side by side (each
+// its own island) and small single-joint islands measure what worker threads gain, as the ratio
+// of the step's time with none to its time with three, in the same run.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Puppet.h"
 #include "engine/physics/Rigidbody.h"
@@ -245,6 +250,80 @@ void BM_StepRaceSkins(benchmark::State& state) {
 }
 BENCHMARK(BM_StepRaceSkins)->Arg(10)->Unit(benchmark::kMicrosecond);
 
+// Skins falling as eliminated contestants do (no pins, weak muscles following a swaying pose,
+// nothing to land on), each its own island; args: skins, worker threads. Without gravity they
+// stay where they are, so the benchmark can run as long as it likes.
+void BM_StepFallingSkins(benchmark::State& state) {
+  Engine::Time::SetFixedDeltaTime(0.02f);
+  Engine::World world;
+  Engine::PhysicsWorld& physics = world.System<Engine::PhysicsWorld>();
+  physics.SetGravity(Vector3::zero());
+  physics.SetWorkerThreads(static_cast<int>(state.range(1)));
+  GameObject& level = world.CreateGameObject("level");
+  std::vector<Skin> skins;
+  for (int i = 0; i < static_cast<int>(state.range(0)); ++i) {
+    skins.push_back(MakeSkin(world, level, {1.5f * static_cast<float>(i), 0.0f, 0.0f}));
+    skins.back().puppet->SetPinWeight(0.0f);
+    skins.back().puppet->SetMuscleWeight(0.2f);
+    skins.back().puppet->SetMuscleDamper(0.5f);
+  }
+  for (int i = 0; i < 50; ++i) world.Step(0.02f);
+  float t = 0.0f;
+  size_t parallel = 0;
+  for (auto _ : state) {
+    t += 0.02f;
+    for (Skin& s : skins) s.animated->SetLocalEulerAngles({20.0f * std::sin(3.0f * t), 0, 0});
+    world.Step(0.02f);
+    parallel += physics.lastStepParallel() ? 1 : 0;
+  }
+  state.counters["islands"] = static_cast<double>(physics.lastIslandCount());
+  state.counters["parallel_steps"] =
+      static_cast<double>(parallel) / static_cast<double>(state.iterations());
+  Report(state);
+}
+BENCHMARK(BM_StepFallingSkins)
+    ->ArgsProduct({{1, 2, 6}, {0, 3}})
+    ->Unit(benchmark::kMicrosecond);
+
+// Islands of one body swinging on one joint to the world, handed to the workers however small
+// (args: islands, worker threads): where threads start to pay.
+void BM_StepPendulums(benchmark::State& state) {
+  Engine::Time::SetFixedDeltaTime(0.02f);
+  Engine::World world;
+  Engine::PhysicsWorld& physics = world.System<Engine::PhysicsWorld>();
+  physics.SetWorkerThreads(static_cast<int>(state.range(1)));
+  physics.SetParallelMinCost(0);
+  for (int i = 0; i < static_cast<int>(state.range(0)); ++i) {
+    GameObject& go = world.CreateGameObject("bob");
+    go.transform().SetPosition({1.0f * static_cast<float>(i), 0.0f, 0.0f});
+    go.AddComponent<Engine::SphereCollider>().SetRadius(0.1f);
+    auto& body = go.AddComponent<Engine::Rigidbody>();
+    body.SetSleepThreshold(0.0f);
+    auto& joint = go.AddComponent<Engine::ConfigurableJoint>();
+    joint.SetLinearMotion(Engine::ConfigurableJointMotion::Locked);
+    joint.SetAnchor({0.7f, 0.7f, 0.0f});  // it swings about a point beside it
+  }
+  for (auto _ : state) world.Step(0.02f);
+  Report(state);
+}
+BENCHMARK(BM_StepPendulums)
+    ->ArgsProduct({{2, 4, 8, 16}, {0, 3}})
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  Bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  auto ratio = [&](const char* name, int n) {
+    const std::string base = std::string(name) + "/" + std::to_string(n) + "/";
+    const double none = reporter.Time(base + "0"), three = reporter.Time(base + "3");
+    if (none > 0 && three > 0) {
+      std::printf("%s, %d islands: no workers / three workers = %.2fx\n", name, n, none / three);
+    }
+  };
+  for (int n : {1, 2, 6}) ratio("BM_StepFallingSkins", n);
+  for (int n : {2, 4, 8, 16}) ratio("BM_StepPendulums", n);
+  benchmark::Shutdown();
+}

@@ -5,8 +5,10 @@
 #include <bit>
 #include <cmath>
 #include <numeric>
+#include <thread>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -700,22 +702,25 @@ void PhysicsWorld::FindPairs(float dt) {
       if (o.body == e.body) continue;
       if (!swept.Intersects(o.bounds)) continue;
       if (!e.collider->m_Ignored.empty() && e.collider->IsIgnoring(*o.collider)) continue;
-      m_Pairs.push_back({static_cast<int>(i), j});
+      const PhysicMaterial& ma = e.collider->material();
+      const PhysicMaterial& mb = o.collider->material();
+      m_Pairs.push_back({static_cast<int>(i), j, 0.5f * (ma.staticFriction + mb.staticFriction),
+                         0.5f * (ma.dynamicFriction + mb.dynamicFriction),
+                         0.5f * (ma.rollingFriction + mb.rollingFriction),
+                         0.5f * (ma.bounciness + mb.bounciness)});
     }
   }
 }
 
 void PhysicsWorld::SolvePairProbe(const Pair& pair, Vector3 bodyPoint, Vector3 normal,
-                                  float depth) {
+                                  float depth, std::vector<Contact>& contacts) {
   const ColliderEntry& d = m_Entries[static_cast<size_t>(pair.dynamicCollider)];
   const ColliderEntry& o = m_Entries[static_cast<size_t>(pair.otherCollider)];
   SolverBody& s = m_Solver[static_cast<size_t>(d.body)];
   const Vector3 r = bodyPoint - s.x;
   const float w = s.PositionalInverseMass(r, normal);
   if (w <= 0.0f) return;
-  const PhysicMaterial& ma = d.collider->material();
-  const PhysicMaterial& mb = o.collider->material();
-  const float staticFriction = 0.5f * (ma.staticFriction + mb.staticFriction);
+  const float staticFriction = pair.staticFriction;
   const SolverBody* other = o.body >= 0 ? &m_Solver[static_cast<size_t>(o.body)] : nullptr;
 
   const Vector3 local = Quaternion::Inverse(s.q) * r;
@@ -754,16 +759,16 @@ void PhysicsWorld::SolvePairProbe(const Pair& pair, Vector3 bodyPoint, Vector3 n
   c.local = local;
   c.normal = normal;
   c.lambda = lambda;
-  c.dynamicFriction = 0.5f * (ma.dynamicFriction + mb.dynamicFriction);
-  c.rollingFriction = 0.5f * (ma.rollingFriction + mb.rollingFriction);
-  c.bounciness = 0.5f * (ma.bounciness + mb.bounciness);
+  c.dynamicFriction = pair.dynamicFriction;
+  c.rollingFriction = pair.rollingFriction;
+  c.bounciness = pair.bounciness;
   c.approachSpeed = approach;
-  m_Contacts.push_back(c);
+  contacts.push_back(c);
 }
 
-void PhysicsWorld::SolveContacts() {
-  m_Contacts.clear();
-  for (const Pair& pair : m_Pairs) {
+void PhysicsWorld::SolveContacts(const std::vector<Pair>& pairs, std::vector<Contact>& contacts) {
+  contacts.clear();
+  for (const Pair& pair : pairs) {
     const ColliderEntry& d = m_Entries[static_cast<size_t>(pair.dynamicCollider)];
     const ColliderEntry& o = m_Entries[static_cast<size_t>(pair.otherCollider)];
     const ColliderShape other = ShapeNow(o);
@@ -779,7 +784,7 @@ void PhysicsWorld::SolveContacts() {
       Vector3 n;
       const float depth = radius - other.SignedDistance(point, &n);
       if (depth > 0.0f) {
-        SolvePairProbe(pair, point - n * radius, n, depth);
+        SolvePairProbe(pair, point - n * radius, n, depth, contacts);
         placed = ShapeNow(d);
         moved = true;
       }
@@ -845,7 +850,7 @@ void PhysicsWorld::SolveContacts() {
             Vector3 g;
             const float distance = placed.SignedDistance(corner, &g);
             if (distance < 0.0f) {
-              SolvePairProbe(pair, corner - g * distance, -g, -distance);
+              SolvePairProbe(pair, corner - g * distance, -g, -distance, contacts);
               placed = ShapeNow(d);
             }
           }
@@ -856,9 +861,9 @@ void PhysicsWorld::SolveContacts() {
   }
 }
 
-void PhysicsWorld::SolveContactVelocities(float h) {
+void PhysicsWorld::SolveContactVelocities(const std::vector<Contact>& contacts, float h) {
   const float bounceThreshold = 2.0f * m_Gravity.magnitude() * h;
-  for (const Contact& c : m_Contacts) {
+  for (const Contact& c : contacts) {
     SolverBody& s = m_Solver[static_cast<size_t>(c.body)];
     const SolverBody* other = c.other >= 0 ? &m_Solver[static_cast<size_t>(c.other)] : nullptr;
     const Vector3 r = s.q * c.local;
@@ -996,8 +1001,152 @@ void PhysicsWorld::UpdateSleep(float dt) {
   }
 }
 
+int PhysicsWorld::DefaultWorkerThreads() {
+  const int hardware = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(hardware - 1, 0, 3);
+}
+
+void PhysicsWorld::BuildIslands() {
+  // Why solving the islands apart gives the very bits of one loop over everything: within the
+  // substeps a body is written only by its own integration (or its kinematic interpolation), by
+  // the contacts of its own pairs and by the joints that hold it; every correction of a body
+  // that is not moving by physics (SolverBody checks `dynamic`) leaves it untouched. So the
+  // bodies written there (awake dynamic ones, and moving kinematic ones that a joint or contact
+  // reads) are joined by their joints and pairs, and each island's writes read only its own
+  // bodies and bodies nobody writes in the substeps, whose state is the same all through them.
+  // Each island keeps the global order of its bodies, joints and pairs, so every body sees the
+  // same operations on the same values in the same order as in the single loop; how islands
+  // interleave cannot matter. Contacts are per island, so their lists keep the order too.
+  const size_t n = m_Solver.size();
+  auto written = [this](int i) {
+    const size_t k = static_cast<size_t>(i);
+    return m_Solver[k].dynamic || (m_KinematicMoves[k] && m_KinematicRead[k]);
+  };
+  std::vector<int>& parent = m_IslandParent;
+  parent.resize(n);
+  std::iota(parent.begin(), parent.end(), 0);
+  auto join = [&](int a, int b) {
+    if (b < 0 || !written(a) || !written(b)) return;
+    parent[static_cast<size_t>(Root(parent, a))] = Root(parent, b);
+  };
+  for (const PreparedJoint& pj : m_Prepared) join(pj.a, pj.b);
+  for (const Pair& pair : m_Pairs) {
+    join(m_Entries[static_cast<size_t>(pair.dynamicCollider)].body,
+         m_Entries[static_cast<size_t>(pair.otherCollider)].body);
+  }
+
+  m_IslandCount = 0;
+  m_BodyIsland.assign(n, -1);
+  m_RootIsland.assign(n, -1);
+  m_ReadOnlyBodies.clear();
+  for (size_t i = 0; i < n; ++i) {
+    if (!written(static_cast<int>(i))) {
+      m_ReadOnlyBodies.push_back(static_cast<int>(i));
+      continue;
+    }
+    int& island = m_RootIsland[static_cast<size_t>(Root(parent, static_cast<int>(i)))];
+    if (island < 0) {
+      island = static_cast<int>(m_IslandCount++);
+      if (m_Islands.size() < m_IslandCount) m_Islands.emplace_back();
+      Island& fresh = m_Islands[static_cast<size_t>(island)];
+      fresh.bodies.clear();
+      fresh.joints.clear();
+      fresh.pairs.clear();
+    }
+    m_BodyIsland[i] = island;
+    m_Islands[static_cast<size_t>(island)].bodies.push_back(static_cast<int>(i));
+  }
+  // A prepared joint has a body that moves by physics; a pair's first body always does.
+  for (const PreparedJoint& pj : m_Prepared) {
+    const int owner = written(pj.a) ? pj.a : pj.b;
+    GG_ASSERT(owner >= 0 && m_BodyIsland[static_cast<size_t>(owner)] >= 0,
+              "a prepared joint holds a body that moves by physics");
+    m_Islands[static_cast<size_t>(m_BodyIsland[static_cast<size_t>(owner)])].joints.push_back(pj);
+  }
+  for (const Pair& pair : m_Pairs) {
+    const int body = m_Entries[static_cast<size_t>(pair.dynamicCollider)].body;
+    m_Islands[static_cast<size_t>(m_BodyIsland[static_cast<size_t>(body)])].pairs.push_back(pair);
+  }
+
+  // A rough weight of an island's solve: a joint (three solves per substep) or a contact pair
+  // counts three, a body's integration one.
+  size_t total = 0, largest = 0, working = 0;
+  m_IslandOrder.resize(m_IslandCount);
+  for (size_t k = 0; k < m_IslandCount; ++k) {
+    Island& island = m_Islands[k];
+    island.cost = 3 * (island.joints.size() + island.pairs.size()) + island.bodies.size();
+    total += island.cost;
+    largest = std::max(largest, island.cost);
+    if (!island.joints.empty() || !island.pairs.empty()) ++working;
+    m_IslandOrder[k] = k;
+  }
+  // Handing islands to the workers pays only when what they take off the main thread outweighs
+  // waking them and waiting for the last one; otherwise everything runs here, in order.
+  m_ParallelIslands =
+      m_Pool.threadCount() > 0 && working >= 2 && total - largest >= m_ParallelMinCost;
+  if (m_ParallelIslands) {
+    std::sort(m_IslandOrder.begin(), m_IslandOrder.end(), [this](size_t a, size_t b) {
+      const size_t ca = m_Islands[a].cost, cb = m_Islands[b].cost;
+      return ca != cb ? ca > cb : a < b;
+    });
+  }
+}
+
+void PhysicsWorld::SolveIsland(Island& island, int substeps, float h) {
+  for (int step = 0; step < substeps; ++step) {
+    for (int b : island.bodies) {
+      const size_t i = static_cast<size_t>(b);
+      SolverBody& s = m_Solver[i];
+      s.vPrev = s.v;
+      s.wPrev = s.w;
+      s.xPrev = s.x;
+      s.qPrev = s.q;
+      if (s.dynamic) {
+        s.v += m_Acceleration[i] * h;
+        s.v /= 1.0f + m_Drag[i] * h;
+        s.x += s.v * h;
+        s.w += m_AngularAcceleration[i] * h;
+        s.w /= 1.0f + m_AngularDrag[i] * h;
+        s.w = Vector3::ClampMagnitude(s.w, m_MaxAngular[i]);
+        s.q = SolverBody::Rotated(s.q, s.w * h);
+        s.RefreshInertia();
+        s.xPredicted = s.x;
+        s.qPredicted = s.q;
+      } else {
+        // A moving kinematic body that a joint or contact reads, along its straight line.
+        const float f = static_cast<float>(step + 1) / static_cast<float>(substeps);
+        s.q = Quaternion::Slerp(m_KinematicStartRotation[i], m_KinematicEndRotation[i], f);
+        s.x = Vector3::LerpUnclamped(m_KinematicStart[i], m_KinematicEnd[i], f) + s.q * s.comLocal;
+      }
+    }
+    SolveContacts(island.pairs, island.contacts);
+    for (const PreparedJoint& pj : island.joints) pj.joint->BeginSubstep();
+    for (int pass = 0; pass < kJointPasses; ++pass) {
+      for (const PreparedJoint& pj : island.joints) {
+        SolverBody* b = pj.b >= 0 ? &m_Solver[static_cast<size_t>(pj.b)] : nullptr;
+        pj.joint->SolvePositions(m_Solver[static_cast<size_t>(pj.a)], b, h);
+      }
+    }
+    for (int b : island.bodies) {
+      SolverBody& s = m_Solver[static_cast<size_t>(b)];
+      if (!s.dynamic) continue;
+      // The integrated velocity plus what the corrections added: the same as (x - xPrev) / h,
+      // without the cancellation that loses digits far from the origin.
+      s.v += (s.x - s.xPredicted) / h;
+      s.w += SolverBody::RotationBetween(s.qPredicted, s.q) / h;
+    }
+    SolveContactVelocities(island.contacts, h);
+    for (const PreparedJoint& pj : island.joints) {
+      SolverBody* b = pj.b >= 0 ? &m_Solver[static_cast<size_t>(pj.b)] : nullptr;
+      pj.joint->SolveVelocities(m_Solver[static_cast<size_t>(pj.a)], b, h);
+    }
+  }
+}
+
 void PhysicsWorld::Simulate(float dt) {
   if (dt <= 0.0f) return;
+  m_IslandCount = 0;
+  m_ParallelIslands = false;
   if (std::all_of(m_Bodies.begin(), m_Bodies.end(),
                   [](const Rigidbody* rb) { return rb->m_IsKinematic; })) {
     StepKinematicOnly(dt);
@@ -1024,50 +1173,22 @@ void PhysicsWorld::Simulate(float dt) {
     m_KinematicRead[static_cast<size_t>(pj.a)] = true;
     if (pj.b >= 0) m_KinematicRead[static_cast<size_t>(pj.b)] = true;
   }
-  for (int step = 0; step < substepsToRun; ++step) {
-    for (size_t i = 0; i < n; ++i) {
-      SolverBody& s = m_Solver[i];
+  if (substepsToRun > 0) {
+    BuildIslands();
+    // A body the substeps only read keeps its pose and velocities through them: its
+    // start-of-substep copies are the same in every substep.
+    for (int i : m_ReadOnlyBodies) {
+      SolverBody& s = m_Solver[static_cast<size_t>(i)];
       s.vPrev = s.v;
       s.wPrev = s.w;
       s.xPrev = s.x;
       s.qPrev = s.q;
-      if (s.dynamic) {
-        s.v += m_Acceleration[i] * h;
-        s.v /= 1.0f + m_Drag[i] * h;
-        s.x += s.v * h;
-        s.w += m_AngularAcceleration[i] * h;
-        s.w /= 1.0f + m_AngularDrag[i] * h;
-        s.w = Vector3::ClampMagnitude(s.w, m_MaxAngular[i]);
-        s.q = SolverBody::Rotated(s.q, s.w * h);
-        s.RefreshInertia();
-        s.xPredicted = s.x;
-        s.qPredicted = s.q;
-      } else if (m_KinematicMoves[i] && m_KinematicRead[i]) {
-        const float f = static_cast<float>(step + 1) / static_cast<float>(substeps);
-        s.q = Quaternion::Slerp(m_KinematicStartRotation[i], m_KinematicEndRotation[i], f);
-        s.x = Vector3::LerpUnclamped(m_KinematicStart[i], m_KinematicEnd[i], f) + s.q * s.comLocal;
-      }
     }
-    SolveContacts();
-    for (const PreparedJoint& pj : m_Prepared) pj.joint->BeginSubstep();
-    for (int pass = 0; pass < kJointPasses; ++pass) {
-      for (const PreparedJoint& pj : m_Prepared) {
-        SolverBody* b = pj.b >= 0 ? &m_Solver[static_cast<size_t>(pj.b)] : nullptr;
-        pj.joint->SolvePositions(m_Solver[static_cast<size_t>(pj.a)], b, h);
-      }
-    }
-    for (size_t i = 0; i < n; ++i) {
-      SolverBody& s = m_Solver[i];
-      if (!s.dynamic) continue;
-      // The integrated velocity plus what the corrections added: the same as (x - xPrev) / h,
-      // without the cancellation that loses digits far from the origin.
-      s.v += (s.x - s.xPredicted) / h;
-      s.w += SolverBody::RotationBetween(s.qPredicted, s.q) / h;
-    }
-    SolveContactVelocities(h);
-    for (const PreparedJoint& pj : m_Prepared) {
-      SolverBody* b = pj.b >= 0 ? &m_Solver[static_cast<size_t>(pj.b)] : nullptr;
-      pj.joint->SolveVelocities(m_Solver[static_cast<size_t>(pj.a)], b, h);
+    if (m_ParallelIslands) {
+      auto solve = [&](size_t k) { SolveIsland(m_Islands[m_IslandOrder[k]], substepsToRun, h); };
+      m_Pool.Run(m_IslandCount, solve);
+    } else {
+      for (size_t k = 0; k < m_IslandCount; ++k) SolveIsland(m_Islands[k], substepsToRun, h);
     }
   }
 
@@ -1080,7 +1201,6 @@ void PhysicsWorld::Simulate(float dt) {
   }
   m_Prepared.clear();
   m_Pairs.clear();
-  m_Contacts.clear();
   m_Entries.clear();
   m_Solver.clear();
   // Listeners run last: they may create or destroy physics objects freely.

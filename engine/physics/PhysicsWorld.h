@@ -26,6 +26,17 @@
 // no dependence on addresses or hashing order, so the same scene built the same way gives
 // bit-identical results.
 //
+// Islands: the bodies the substeps move, joined by joints and contact pairs, form islands that
+// share nothing written within the substeps; each island runs the whole substep loop on its own,
+// and islands run on worker threads when there is enough work (workerThreads()). The result is
+// bit-identical whatever the thread count.
+// Threads rule: the workers run only inside Simulate while the main thread waits for them; they
+// read and write the solver bodies, their island's contacts and the joints' solve fields
+// (BeginSubstep, SolvePositions, SolveVelocities), and read what Gather, FindPairs and Prepare
+// derived on the main thread. They never touch transforms, game objects, components' other state,
+// events, Log, handles or the random generator: whatever a solve needs from those is read in
+// Gather, FindPairs or a joint's Prepare.
+//
 // Cost: what the colliders and bodies derive from the hierarchy (a collider's body, a body's
 // colliders, their shapes in the body frame, the mass properties) is remembered between steps and
 // derived again only when it can have changed; see Collider.h and Rigidbody.h for what is
@@ -37,6 +48,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/WorkerPool.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"
@@ -65,6 +77,22 @@ class PhysicsWorld final : public WorldSystem {
   void SetAutoSimulation(bool on) { m_AutoSimulation = on; }
   bool queriesHitTriggers() const { return m_QueriesHitTriggers; }
   void SetQueriesHitTriggers(bool on) { m_QueriesHitTriggers = on; }
+  // Worker threads that solve islands alongside the main thread (0: all on the main thread).
+  // Defaults to DefaultWorkerThreads(); the results do not depend on it.
+  int workerThreads() const { return m_Pool.threadCount(); }
+  void SetWorkerThreads(int threads) { m_Pool.SetThreadCount(threads); }
+  // One less than the hardware threads, at most 3.
+  static int DefaultWorkerThreads();
+  // The work that the islands besides the largest must add up to before they go to the workers
+  // (three per joint or contact pair, one per body). Measured with bench_PhysicsBench: islands of
+  // one body on one joint (4 each) lose with workers at two islands, break even at four and gain
+  // from eight; two ragdoll islands (21 each) gain 1.4-1.6x.
+  static constexpr size_t kDefaultParallelMinCost = 16;
+  size_t parallelMinCost() const { return m_ParallelMinCost; }
+  void SetParallelMinCost(size_t cost) { m_ParallelMinCost = cost; }
+  // How the last step's substeps were split: islands, and whether workers solved them.
+  size_t lastIslandCount() const { return m_IslandCount; }
+  bool lastStepParallel() const { return m_ParallelIslands; }
 
   // One step of dt seconds (the fixed steps call it with Time::fixedDeltaTime).
   void Simulate(float dt);
@@ -111,6 +139,11 @@ class PhysicsWorld final : public WorldSystem {
   struct Pair {
     int dynamicCollider;
     int otherCollider;
+    // The two materials' averages, read on the main thread when the pair is found.
+    float staticFriction;
+    float dynamicFriction;
+    float rollingFriction;
+    float bounciness;
   };
   struct Contact {
     int body;
@@ -150,9 +183,27 @@ class PhysicsWorld final : public WorldSystem {
   void StepKinematicOnly(float dt);
   void Gather(float dt);
   void FindPairs(float dt);
-  void SolveContacts();
-  void SolvePairProbe(const Pair& pair, Vector3 bodyPoint, Vector3 normal, float depth);
-  void SolveContactVelocities(float h);
+  struct PreparedJoint {
+    Joint* joint;
+    int a;
+    int b;
+  };
+  // What one island's substeps read and write, each list in the step's global order.
+  struct Island {
+    std::vector<int> bodies;
+    std::vector<PreparedJoint> joints;
+    std::vector<Pair> pairs;
+    std::vector<Contact> contacts;
+    size_t cost = 0;  // a rough measure of its solve time
+  };
+  // Partitions the step's bodies, joints and pairs into islands (m_Islands[0, m_IslandCount)).
+  void BuildIslands();
+  // The whole substep loop for one island's bodies, joints and pairs.
+  void SolveIsland(Island& island, int substeps, float h);
+  void SolveContacts(const std::vector<Pair>& pairs, std::vector<Contact>& contacts);
+  void SolvePairProbe(const Pair& pair, Vector3 bodyPoint, Vector3 normal, float depth,
+                      std::vector<Contact>& contacts);
+  void SolveContactVelocities(const std::vector<Contact>& contacts, float h);
   void WriteBack(float dt);
   void UpdateSleep(float dt);
 
@@ -188,14 +239,9 @@ class PhysicsWorld final : public WorldSystem {
   std::vector<Quaternion> m_FrameRotation;
   std::vector<int> m_Sleepers;  // entries of the bodies asleep at the start of the step
   std::vector<int> m_Blocking;  // entries dynamic bodies collide with this step
-  struct PreparedJoint {
-    Joint* joint;
-    int a;
-    int b;
-  };
   std::vector<PreparedJoint> m_Prepared;
   std::vector<Pair> m_Pairs;
-  std::vector<std::pair<int, size_t>> m_WriteOrder;
+  std::vector<std::pair<int, size_t>> m_WriteOrder;  // (depth, body) of the bodies that write
   struct KinematicMove {
     size_t body;
     Vector3 startPivot;
@@ -203,11 +249,20 @@ class PhysicsWorld final : public WorldSystem {
     Vector3 endPivot;
     Quaternion endRotation;
   };
-  std::vector<KinematicMove> m_KinematicMovers;  // StepKinematicOnly's bodies that move  // (depth, body) of the bodies that write
+  std::vector<KinematicMove> m_KinematicMovers;  // StepKinematicOnly's bodies that move
   std::vector<bool> m_Calm, m_IslandCalm;  // UpdateSleep's scratch
   std::vector<int> m_IslandParent;
   std::vector<float> m_IslandTime;
-  std::vector<Contact> m_Contacts;
+  // Islands of the current step; the list only grows, so that their lists keep their storage.
+  std::vector<Island> m_Islands;
+  size_t m_IslandCount = 0;
+  bool m_ParallelIslands = false;  // this step's islands go to the workers
+  size_t m_ParallelMinCost = kDefaultParallelMinCost;
+  std::vector<int> m_BodyIsland;    // per body: its island, or -1 when the substeps only read it
+  std::vector<int> m_RootIsland;    // BuildIslands' scratch: island of a union-find root
+  std::vector<int> m_ReadOnlyBodies;  // simulated bodies the substeps only read
+  std::vector<size_t> m_IslandOrder;  // the islands as handed to the workers, largest first
+  WorkerPool m_Pool{DefaultWorkerThreads()};
   std::vector<ColliderShape> m_ShapeScratch;
   std::vector<const Collider*> m_ColliderList;
 };
