@@ -85,7 +85,18 @@ T* Engine::GameObject::As(Component* component) {
     // Nothing derives from a final class, so "is a T" is "was added as a T".
     return component->m_TypeTag == TypeTag<T>() ? static_cast<T*>(component) : nullptr;
   } else {
-    return dynamic_cast<T*>(component);
+    using Memo = CastMemo<T>;
+    const void* tag = component->m_TypeTag;
+    const typename Memo::Answer known = Memo::Find(tag);
+    if (known == Memo::Answer::IsNot) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) {
+      // A downcast along single, non-virtual inheritance: the pointer dynamic_cast gives.
+      if (known == Memo::Answer::IsA) return static_cast<T*>(component);
+    }
+    T* result = dynamic_cast<T*>(component);
+    // A component on its way out may be partly destroyed already, so its answer is not kept.
+    if (known == Memo::Answer::Unknown && !component->m_Dying) Memo::Remember(tag, result != nullptr);
+    return result;
   }
 }
 
