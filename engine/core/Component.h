@@ -126,6 +126,11 @@ unsigned char Engine::GameObject::HooksOf() {
   return hooks;
 }
 
+// Inline: read many times a frame (the transform above all), each a single load through the object.
+inline Engine::Transform& Engine::Component::transform() const { return m_GameObject->transform(); }
+inline Engine::World& Engine::Component::world() const { return m_GameObject->world(); }
+inline const std::string& Engine::Component::name() const { return m_GameObject->name(); }
+
 template <class T>
 T* Engine::Component::GetComponent() const {
   return m_GameObject->GetComponent<T>();
