@@ -170,6 +170,9 @@ void World::RefreshTree(GameObject* object) {
 }
 
 void World::AddToUpdates(Component* c) {
+  // A component that overrides none of the per-frame hooks would only sit in the list (most
+  // colliders, bodies, joints and renderers): leaving it out spares rebuilding the list for them.
+  if (c->m_Hooks == 0) return;
   if (c->m_UpdateSlot >= 0 || c->m_PendingUpdate) return;
   c->m_PendingUpdate = true;
   m_PendingUpdates.push_back(c->GetHandle());

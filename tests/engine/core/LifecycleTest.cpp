@@ -260,6 +260,41 @@ TEST_F(LifecycleTest, EachPerFrameHookRunsWhereverItIsOverridden) {
   EXPECT_EQ(Take(), (Lines{"fixed.FixedUpdate", "update.Update", "late.LateUpdate"}));
 }
 
+// Only lifecycle hooks, no per-frame one: it stays out of the update list, yet gets every hook it has.
+class LifecycleOnly final : public Engine::Component {
+ protected:
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+
+ private:
+  void Note(const char* hook) { Journal().push_back(name() + "." + hook); }
+};
+
+TEST_F(LifecycleTest, AComponentWithoutPerFrameHooksStillGetsItsLifecycle) {
+  GameObject& quiet = world.CreateGameObject("quiet");
+  auto& only = quiet.AddComponent<LifecycleOnly>();
+  world.CreateGameObject("busy").AddComponent<Probe>();
+  EXPECT_EQ(world.UpdateListSize(), 0u) << "nothing joins the list before its Start";
+  world.RunFrames(1);
+  EXPECT_EQ(Take(), (Lines{"quiet.Awake", "quiet.OnEnable", "busy.Awake", "busy.OnEnable",
+                           "quiet.Start", "busy.Start", "busy.Update", "busy.LateUpdate"}));
+  EXPECT_EQ(world.UpdateListSize(), 1u) << "only the component with per-frame hooks is visited";
+
+  only.SetEnabled(false);
+  only.SetEnabled(true);
+  quiet.SetActive(false);
+  quiet.SetActive(true);
+  world.RunFrames(1);
+  EXPECT_EQ(Take(), (Lines{"quiet.OnDisable", "quiet.OnEnable", "quiet.OnDisable", "quiet.OnEnable",
+                           "busy.Update", "busy.LateUpdate"}));
+  world.Destroy(&quiet);
+  world.RunFrames(1);
+  EXPECT_EQ(Take(), (Lines{"busy.Update", "busy.LateUpdate", "quiet.OnDisable", "quiet.OnDestroy"}));
+}
+
 // The update list is rebuilt only from where a re-enabled or early component goes in; holes left
 // by removed ones are closed later. Whatever the mix, Update runs in execution order, then
 // creation order, over exactly the live components.
