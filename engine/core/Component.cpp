@@ -9,9 +9,6 @@ namespace Engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return m_GameObject->transform(); }
-World& Component::world() const { return m_GameObject->world(); }
-const std::string& Component::name() const { return m_GameObject->name(); }
 
 void Component::SetEnabled(bool enabled) {
   if (m_Enabled == enabled) return;

@@ -85,7 +85,18 @@ T* Engine::GameObject::As(Component* component) {
     // Nothing derives from a final class, so "is a T" is "was added as a T".
     return component->m_TypeTag == TypeTag<T>() ? static_cast<T*>(component) : nullptr;
   } else {
-    return dynamic_cast<T*>(component);
+    using Memo = CastMemo<T>;
+    const void* tag = component->m_TypeTag;
+    const typename Memo::Answer known = Memo::Find(tag);
+    if (known == Memo::Answer::IsNot) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) {
+      // A downcast along single, non-virtual inheritance: the pointer dynamic_cast gives.
+      if (known == Memo::Answer::IsA) return static_cast<T*>(component);
+    }
+    T* result = dynamic_cast<T*>(component);
+    // A component on its way out may be partly destroyed already, so its answer is not kept.
+    if (known == Memo::Answer::Unknown && !component->m_Dying) Memo::Remember(tag, result != nullptr);
+    return result;
   }
 }
 
@@ -114,6 +125,11 @@ unsigned char Engine::GameObject::HooksOf() {
   }
   return hooks;
 }
+
+// Inline: read many times a frame (the transform above all), each a single load through the object.
+inline Engine::Transform& Engine::Component::transform() const { return m_GameObject->transform(); }
+inline Engine::World& Engine::Component::world() const { return m_GameObject->world(); }
+inline const std::string& Engine::Component::name() const { return m_GameObject->name(); }
 
 template <class T>
 T* Engine::Component::GetComponent() const {

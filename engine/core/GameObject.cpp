@@ -13,6 +13,9 @@
 namespace Engine {
 
 GameObject::GameObject(World& world, std::string name) : m_World(&world), m_Name(std::move(name)) {
+  // Room for the transform and the few components most objects get, so adding them does not
+  // grow the list one reallocation at a time.
+  m_Components.reserve(4);
   auto transform = std::make_unique<Transform>();
   m_Transform = transform.get();
   transform->m_TakesHooks = false;

@@ -68,7 +68,8 @@ class GameObject final : public Object {
 
   // The component as a T, or null: what dynamic_cast answers, but for a final T (the transforms,
   // the canvas, the animator, ...) a comparison of the class it was added as, because those are
-  // looked up every frame and dynamic_cast compares type names.
+  // looked up every frame and dynamic_cast compares type names. For any other T the answer is
+  // remembered per class a component was added as (see CastMemo).
   template <class T>
   static T* As(Component* component);
 
@@ -83,6 +84,32 @@ class GameObject final : public Object {
     static constexpr char tag = 0;
     return &tag;
   }
+
+  // What dynamic_cast<T*> answered for components added as each class: the class a component
+  // was added as is its dynamic type, so the answer is the same for all of them. Kept for the few
+  // classes a T is looked up among (a base such as Graphic or Collider meets a handful); past
+  // that, dynamic_cast as before. Main thread only, like the objects.
+  template <class T>
+  struct CastMemo {
+    enum class Answer : unsigned char { Unknown, IsA, IsNot };
+    static constexpr int kSize = 16;
+    static inline const void* s_Tags[kSize] = {};
+    static inline bool s_IsA[kSize] = {};
+    static inline int s_Count = 0;
+
+    static Answer Find(const void* tag) {
+      for (int i = 0; i < s_Count; ++i) {
+        if (s_Tags[i] == tag) return s_IsA[i] ? Answer::IsA : Answer::IsNot;
+      }
+      return Answer::Unknown;
+    }
+    static void Remember(const void* tag, bool isA) {
+      if (tag == nullptr || s_Count == kSize) return;
+      s_Tags[s_Count] = tag;
+      s_IsA[s_Count] = isA;
+      ++s_Count;
+    }
+  };
 
   // The per-frame hooks a component class overrides (bits below), found at compile time.
   static constexpr unsigned char kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;

@@ -170,6 +170,9 @@ void World::RefreshTree(GameObject* object) {
 }
 
 void World::AddToUpdates(Component* c) {
+  // A component that overrides none of the per-frame hooks would only sit in the list (most
+  // colliders, bodies, joints and renderers): leaving it out spares rebuilding the list for them.
+  if (c->m_Hooks == 0) return;
   if (c->m_UpdateSlot >= 0 || c->m_PendingUpdate) return;
   c->m_PendingUpdate = true;
   m_PendingUpdates.push_back(c->GetHandle());
@@ -210,27 +213,44 @@ void World::MergePendingUpdates() {
     return a->m_Serial < b->m_Serial;
   };
   std::sort(added.begin(), added.end(), less);
+  // Everything from the first entry that sorts after the first new component is laid out again;
+  // what comes before it (holes included) keeps its place and its indices in the passes. New
+  // components usually come after every one in the list (same execution order, newer serials):
+  // then that tail is empty and they are simply appended.
+  size_t from = 0;
   if (!compact) {
-    // New components usually come after every one in the list (same execution order, newer
-    // serials): then they are appended, and the passes with them.
-    const auto lastLive = std::find_if(m_Updatables.rbegin(), m_Updatables.rend(),
-                                       [](const Component* c) { return c != nullptr; });
-    if (added.empty() || lastLive == m_Updatables.rend() || less(*lastLive, added.front())) {
-      for (Component* c : added) Append(c);
-      return;
+    if (added.empty()) return;
+    // A binary search over the live entries: every live entry before `from` sorts before the
+    // first new component, every one from there on after it.
+    const Component* first = added.front();
+    size_t hi = m_Updatables.size();
+    while (from < hi) {
+      const size_t mid = from + (hi - from) / 2;
+      size_t live = mid;
+      while (live < hi && m_Updatables[live] == nullptr) ++live;
+      if (live == hi || less(first, m_Updatables[live])) {
+        hi = mid;
+      } else {
+        from = live + 1;
+      }
     }
   }
-  m_Updatables.erase(std::remove(m_Updatables.begin(), m_Updatables.end(), nullptr),
-                     m_Updatables.end());
+  std::vector<Component*> tail;
+  tail.reserve(m_Updatables.size() - from);
+  for (size_t i = from; i < m_Updatables.size(); ++i) {
+    if (m_Updatables[i] != nullptr) {
+      tail.push_back(m_Updatables[i]);
+    } else {
+      --m_Tombstones;
+    }
+  }
+  m_Updatables.resize(from);
+  for (std::vector<uint32_t>* pass : {&m_FixedPass, &m_UpdatePass, &m_LatePass}) {
+    pass->erase(std::lower_bound(pass->begin(), pass->end(), static_cast<uint32_t>(from)), pass->end());
+  }
   std::vector<Component*> merged;
-  merged.reserve(m_Updatables.size() + added.size());
-  std::merge(m_Updatables.begin(), m_Updatables.end(), added.begin(), added.end(),
-             std::back_inserter(merged), less);
-  m_Tombstones = 0;
-  m_Updatables.clear();
-  m_FixedPass.clear();
-  m_UpdatePass.clear();
-  m_LatePass.clear();
+  merged.reserve(tail.size() + added.size());
+  std::merge(tail.begin(), tail.end(), added.begin(), added.end(), std::back_inserter(merged), less);
   for (Component* c : merged) Append(c);
 }
 

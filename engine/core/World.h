@@ -107,7 +107,7 @@ class World {
   template <class S>
   S& System();
 
-  // Counts for tests and benchmarks.
+  // Counts for tests and benchmarks: the live components that override a per-frame hook.
   size_t UpdateListSize() const { return m_Updatables.size() - m_Tombstones; }
 
  private:

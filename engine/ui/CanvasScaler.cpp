@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "engine/math/SameBits.h"
+
 namespace Engine {
 
 float CanvasScaler::ScaleFactorFor(Vector2 screen) const {
@@ -19,8 +21,13 @@ float CanvasScaler::ScaleFactorFor(Vector2 screen) const {
     case ScreenMatchMode::MatchWidthOrHeight:
       break;
   }
+  if (m_Blend.valid && SameBits(m_Blend.screen, screen) && SameBits(m_Blend.reference, ref) &&
+      SameBits(m_Blend.match, m_Match)) {
+    return m_Blend.factor;
+  }
   const float logWeighted = Mathf::LerpUnclamped(std::log2(byWidth), std::log2(byHeight), m_Match);
-  return std::exp2(logWeighted);
+  m_Blend = {screen, ref, m_Match, std::exp2(logWeighted), true};
+  return m_Blend.factor;
 }
 
 }  // namespace Engine

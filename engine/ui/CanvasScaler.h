@@ -40,6 +40,17 @@ class CanvasScaler final : public Component {
   ScreenMatchMode m_MatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float m_Match = 0.0f;
   float m_ReferencePixelsPerUnit = 100.0f;
+  // The last blended factor and what it was worked out from: the canvas asks for it on every
+  // layout of its root, with a screen and a reference that rarely change, and each answer costs
+  // two logarithms and a power.
+  struct BlendMemo {
+    Vector2 screen{};
+    Vector2 reference{};
+    float match = 0.0f;
+    float factor = 0.0f;
+    bool valid = false;
+  };
+  mutable BlendMemo m_Blend;
 };
 
 }  // namespace Engine

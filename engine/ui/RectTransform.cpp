@@ -47,7 +47,10 @@ void RectTransform::Sync() const {
     canvas->DriveRoot(const_cast<RectTransform&>(*this));
     return;
   }
-  SyncWithin(ParentArea());
+  // Readers and setters come here for every access (a tween of an anchored position each frame,
+  // up the whole chain): a rectangle already up to date against its parent's is left as it is.
+  const Rect area = ParentArea();
+  if (Canvas::s_FullLayout || !UpToDateWithin(area)) SyncWithin(area);
 }
 
 bool RectTransform::UpToDateWithin(const Rect& area) const {

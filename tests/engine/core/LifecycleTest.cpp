@@ -1,6 +1,7 @@
 // The lifecycle order, written down once as tables and checked with a recording probe.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,131 @@ TEST_F(LifecycleTest, EachPerFrameHookRunsWhereverItIsOverridden) {
   world.CreateGameObject("none").AddComponent<NoHooks>();
   world.Step(Engine::Time::fixedDeltaTime());
   EXPECT_EQ(Take(), (Lines{"fixed.FixedUpdate", "update.Update", "late.LateUpdate"}));
+}
+
+// Only lifecycle hooks, no per-frame one: it stays out of the update list, yet gets every hook it has.
+class LifecycleOnly final : public Engine::Component {
+ protected:
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+
+ private:
+  void Note(const char* hook) { Journal().push_back(name() + "." + hook); }
+};
+
+TEST_F(LifecycleTest, AComponentWithoutPerFrameHooksStillGetsItsLifecycle) {
+  GameObject& quiet = world.CreateGameObject("quiet");
+  auto& only = quiet.AddComponent<LifecycleOnly>();
+  world.CreateGameObject("busy").AddComponent<Probe>();
+  EXPECT_EQ(world.UpdateListSize(), 0u) << "nothing joins the list before its Start";
+  world.RunFrames(1);
+  EXPECT_EQ(Take(), (Lines{"quiet.Awake", "quiet.OnEnable", "busy.Awake", "busy.OnEnable",
+                           "quiet.Start", "busy.Start", "busy.Update", "busy.LateUpdate"}));
+  EXPECT_EQ(world.UpdateListSize(), 1u) << "only the component with per-frame hooks is visited";
+
+  only.SetEnabled(false);
+  only.SetEnabled(true);
+  quiet.SetActive(false);
+  quiet.SetActive(true);
+  world.RunFrames(1);
+  EXPECT_EQ(Take(), (Lines{"quiet.OnDisable", "quiet.OnEnable", "quiet.OnDisable", "quiet.OnEnable",
+                           "busy.Update", "busy.LateUpdate"}));
+  world.Destroy(&quiet);
+  world.RunFrames(1);
+  EXPECT_EQ(Take(), (Lines{"busy.Update", "busy.LateUpdate", "quiet.OnDisable", "quiet.OnDestroy"}));
+}
+
+// The update list is rebuilt only from where a re-enabled or early component goes in; holes left
+// by removed ones are closed later. Whatever the mix, Update runs in execution order, then
+// creation order, over exactly the live components.
+TEST_F(LifecycleTest, UpdateOrderHoldsAcrossReenablesHolesAndCompaction) {
+  struct Entry {
+    std::string name;
+    bool early;
+    Probe* probe;
+    bool live = true;
+  };
+  std::vector<Entry> model;  // in creation order
+  auto add = [&](const std::string& name, bool early) {
+    GameObject& go = world.CreateGameObject(name);
+    Probe* p = early ? &go.AddComponent<EarlyProbe>() : &go.AddComponent<Probe>();
+    model.push_back({name, early, p});
+  };
+  auto find = [&](const std::string& name) -> Entry& {
+    for (Entry& e : model) {
+      if (e.name == name) return e;
+    }
+    ADD_FAILURE() << "no " << name;
+    return model.front();
+  };
+  auto setEnabled = [&](const std::string& name, bool on) {
+    Entry& e = find(name);
+    e.probe->SetEnabled(on);
+    e.live = on;
+  };
+  auto destroy = [&](const std::string& name) {
+    Entry& e = find(name);
+    world.Destroy(&e.probe->gameObject());
+    e.name += "(gone)";
+    e.live = false;
+  };
+  auto expected = [&] {
+    Lines out;
+    for (const bool early : {true, false}) {
+      for (const Entry& e : model) {
+        if (e.live && e.early == early) out.push_back(e.name + ".Update");
+      }
+    }
+    return out;
+  };
+  auto updates = [&] {
+    Lines out;
+    for (const std::string& line : Take()) {
+      if (line.size() > 7 && line.compare(line.size() - 7, 7, ".Update") == 0) out.push_back(line);
+    }
+    return out;
+  };
+
+  for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) add(name, false);
+  add("E1", true);
+  world.RunFrames(1);
+  Take();
+
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"one in the middle goes quiet", [&] { setEnabled("d", false); }},
+      {"it comes back among the others", [&] { setEnabled("d", true); }},
+      {"the first and the last go quiet", [&] { setEnabled("a", false); setEnabled("h", false); }},
+      {"the first comes back at the front", [&] { setEnabled("a", true); }},
+      {"a hole, then one re-enabled behind it", [&] { destroy("b"); setEnabled("h", true); }},
+      {"a new early one and a new late one", [&] { add("E2", true); add("i", false); }},
+      {"enough holes to close them, with a re-enable in the same frame",
+       [&] {
+         destroy("c");
+         destroy("e");
+         destroy("f");
+         setEnabled("g", false);
+       }},
+      {"after the holes closed, one re-enabled in the middle", [&] { setEnabled("g", true); }},
+      {"two re-enabled at once, far apart",
+       [&] {
+         setEnabled("E1", false);
+         setEnabled("d", false);
+         world.RunFrames(1);
+         Take();
+         setEnabled("d", true);
+         setEnabled("E1", true);
+       }},
+  };
+  for (const auto& [what, step] : steps) {
+    step();
+    world.RunFrames(1);  // destroyed objects go at the end of this frame
+    Take();
+    world.RunFrames(1);
+    EXPECT_EQ(updates(), expected()) << what;
+  }
 }
 
 }  // namespace

@@ -51,6 +51,20 @@ TEST_F(CanvasTest, ScalerFactorsForEachMatchMode) {
     scaler.SetMatchWidthOrHeight(c.match);
     EXPECT_NEAR(scaler.ScaleFactorFor(screen), c.expected, 1e-5f) << "match " << c.match;
   }
+  // The blend follows every input from one call to the next: screens and references in turn.
+  scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+  scaler.SetMatchWidthOrHeight(0.5f);
+  const Vector2 sizes[][2] = {{{1000, 1000}, {1080, 1920}},
+                              {{2000, 1000}, {1080, 1920}},
+                              {{2000, 1000}, {540, 960}},
+                              {{1000, 1000}, {1080, 1920}}};
+  for (const auto& [size, reference] : sizes) {
+    scaler.SetReferenceResolution(reference);
+    EXPECT_NEAR(scaler.ScaleFactorFor(size),
+                std::sqrt(size.x / reference.x * (size.y / reference.y)), 1e-5f)
+        << size.x << "x" << size.y << " against " << reference.x << "x" << reference.y;
+  }
+  scaler.SetReferenceResolution({1080, 1920});
   EXPECT_FLOAT_EQ(scaler.ScaleFactorFor({0, 1000}), 1.0f);
   scaler.SetReferenceResolution({0, 0});
   EXPECT_FLOAT_EQ(scaler.ScaleFactorFor(screen), 1.0f);

@@ -74,6 +74,15 @@ const std::vector<std::pair<const char*, std::function<void(Tree&)>>> kScript = 
     {"a tween moves a Transform",
      [](Tree& t) { t.leftInner->transform().SetLocalPosition({40.3f, -12.7f, 2}); }},
     {"an anchored position is set", [](Tree& t) { t.deepLeaf->SetAnchoredPosition({-3.3f, 8.1f}); }},
+    {"a parent's size changes and its child is placed in the same frame",
+     [](Tree& t) {
+       t.leftInner->SetSizeDelta({21, 8});
+       t.leftLeaf->SetAnchoredPosition({4, -2});
+     }},
+    {"a moved Transform's child is read and placed at once", [](Tree& t) {
+       t.leftLeaf->transform().SetLocalPosition({1.5f, 2.5f, 0});
+       t.deepLeaf->SetAnchoredPosition(t.deepLeaf->anchoredPosition() + Vector2(1, 1));
+     }},
     {"a branch is hidden", [](Tree& t) { t.left->gameObject().SetActive(false); }},
     {"the screen changes while it is hidden",
      [](Tree&) { Engine::Screen::SetResolution(800, 600); }},
