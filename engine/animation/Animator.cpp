@@ -489,9 +489,6 @@ void Animator::UpdateLayer(int li, double deltaTime, std::vector<PendingEvent>& 
 
 void Animator::Advance(float deltaTime) {
   if (!m_Controller) return;
-  // Receivers may replace the controller or destroy this animator; keep what the loop needs.
-  const std::shared_ptr<const AnimatorController> controller = m_Controller;
-  const Ref<Animator> self(this);
   const double dt = static_cast<double>(Mathf::Max(0.0f, deltaTime)) * m_Speed;
 
   std::vector<PendingEvent> events;
@@ -499,16 +496,21 @@ void Animator::Advance(float deltaTime) {
     double clock = 0.0;
     UpdateLayer(li, dt, events, clock);
   }
-  std::stable_sort(events.begin(), events.end(),
-                   [](const PendingEvent& a, const PendingEvent& b) { return a.at < b.at; });
-
-  const auto& layers = controller->layers();
   // Most frames cross no event and no layer has an IK pass: then there is nobody to call, and
   // looking for receivers (a dynamic_cast per component) would be the animator's biggest cost.
-  if (events.empty() &&
-      std::none_of(layers.begin(), layers.end(), [](const auto& l) { return l.ikPass; })) {
+  const auto& controllerLayers = m_Controller->layers();
+  if (events.empty() && std::none_of(controllerLayers.begin(), controllerLayers.end(),
+                                     [](const auto& l) { return l.ikPass; })) {
     return;
   }
+  // Receivers may replace the controller or destroy this animator; keep what the loop needs.
+  const std::shared_ptr<const AnimatorController> controller = m_Controller;
+  const Ref<Animator> self(this);
+  if (events.size() > 1) {
+    std::stable_sort(events.begin(), events.end(),
+                     [](const PendingEvent& a, const PendingEvent& b) { return a.at < b.at; });
+  }
+  const auto& layers = controller->layers();
   // Kept from frame to frame until a component is added or removed (dynamic_cast is slow).
   if (m_ReceiversVersion != gameObject().componentsVersion() || !m_ReceiversFound) {
     auto found = std::make_shared<Receivers>();

@@ -22,7 +22,10 @@ void AnimatorSystem::Unregister(Animator* animator) {
 }
 
 void AnimatorSystem::OnAfterRoutines() {
-  std::vector<Ref<Animator>> snapshot(m_Animators.begin(), m_Animators.end());
+  // The snapshot's storage is kept from frame to frame (a pass started from within this one
+  // finds it taken and uses its own).
+  std::vector<Ref<Animator>> snapshot = std::move(m_Snapshot);
+  snapshot.assign(m_Animators.begin(), m_Animators.end());
   for (const Ref<Animator>& ref : snapshot) {
     Animator* animator = ref.Get();
     if (animator == nullptr || !animator->isActiveAndEnabled()) continue;
@@ -30,6 +33,8 @@ void AnimatorSystem::OnAfterRoutines() {
                           ? Time::unscaledDeltaTime()
                           : Time::deltaTime());
   }
+  snapshot.clear();
+  m_Snapshot = std::move(snapshot);
 }
 
 }  // namespace Engine

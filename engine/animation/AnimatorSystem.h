@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/WorldSystem.h"
 
 namespace Engine {
@@ -23,6 +24,7 @@ class AnimatorSystem final : public WorldSystem {
 
  private:
   std::vector<Animator*> m_Animators;
+  std::vector<Ref<Animator>> m_Snapshot;
 };
 
 }  // namespace Engine

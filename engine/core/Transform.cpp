@@ -26,6 +26,7 @@ Transform* Transform::GetChild(size_t index) const {
 void Transform::MarkWorldDirty() {
   if (m_Valid == 0) return;
   m_Valid = 0;
+  m_PoseStamp = ++s_LastPoseStamp;
   // A slot is empty only while its object is being moved or destroyed.
   for (const auto& child : gameObject().m_Children) {
     if (child) child->m_Transform->MarkWorldDirty();
@@ -59,13 +60,10 @@ Matrix4x4 Transform::worldToLocalMatrix() const {
   return m_WorldToLocal;
 }
 
-Vector3 Transform::position() const {
-  if ((m_Valid & kPosition) == 0) {
-    const Transform* p = parent();
-    m_Position = p ? p->WorldMatrix().MultiplyPoint3x4(m_LocalPosition) : m_LocalPosition;
-    m_Valid |= kPosition;
-  }
-  return m_Position;
+void Transform::DerivePosition() const {
+  const Transform* p = parent();
+  m_Position = p ? p->WorldMatrix().MultiplyPoint3x4(m_LocalPosition) : m_LocalPosition;
+  m_Valid |= kPosition;
 }
 
 void Transform::SetPosition(Vector3 worldPosition) {
@@ -73,13 +71,10 @@ void Transform::SetPosition(Vector3 worldPosition) {
   SetLocalPosition(p ? p->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
-Quaternion Transform::rotation() const {
-  if ((m_Valid & kRotation) == 0) {
-    const Transform* p = parent();
-    m_Rotation = p ? p->rotation() * m_LocalRotation : m_LocalRotation;
-    m_Valid |= kRotation;
-  }
-  return m_Rotation;
+void Transform::DeriveRotation() const {
+  const Transform* p = parent();
+  m_Rotation = p ? p->rotation() * m_LocalRotation : m_LocalRotation;
+  m_Valid |= kRotation;
 }
 
 void Transform::SetRotation(Quaternion worldRotation) {

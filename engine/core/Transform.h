@@ -3,6 +3,8 @@
 // ancestor is reparented. Euler angles are degrees applied about Z, then X, then Y.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/SceneVersion.h"
 #include "engine/math/Matrix4x4.h"
@@ -33,10 +35,26 @@ class Transform final : public Component {
     LocalChanged();
   }
 
-  Vector3 position() const;
+  // Inline: most reads find the pose already derived, and the call would cost more than the read.
+  Vector3 position() const {
+    if ((m_Valid & kPosition) == 0) DerivePosition();
+    return m_Position;
+  }
   void SetPosition(Vector3 worldPosition);
-  Quaternion rotation() const;
+  Quaternion rotation() const {
+    if ((m_Valid & kRotation) == 0) DeriveRotation();
+    return m_Rotation;
+  }
   void SetRotation(Quaternion worldRotation);
+  // While this number stays the same, so does the world pose: a cache keyed on it may keep what
+  // it derived from position(), rotation(), lossyScale() or the matrices. It changes, to a value
+  // no transform has had before, at the first change after it was read of a local value here or
+  // above or of the parent chain (which need not have moved the pose).
+  uint64_t worldPoseStamp() const {
+    // A change is passed down only to transforms that have derived something (MarkWorldDirty).
+    if (m_Valid == 0) (void)rotation();
+    return m_PoseStamp;
+  }
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
   // The world scale as a vector: exact without rotation under a non-uniform scale, else approximate.
@@ -97,6 +115,8 @@ class Transform final : public Component {
   // so a transform with nothing derived has nothing derived below it either and the walk stops
   // there: moving an object every frame costs one check when nothing read its subtree in between.
   void MarkWorldDirty();
+  void DerivePosition() const;
+  void DeriveRotation() const;
   const Matrix4x4& LocalMatrix() const;
   const Matrix4x4& WorldMatrix() const;
 
@@ -113,6 +133,9 @@ class Transform final : public Component {
   mutable Quaternion m_Rotation = Quaternion::identity();
   mutable Vector3 m_LossyScale = Vector3::one();
   mutable unsigned char m_Valid = 0;
+  // Main thread only, like the scene objects.
+  static inline uint64_t s_LastPoseStamp = 0;
+  uint64_t m_PoseStamp = ++s_LastPoseStamp;
   mutable bool m_LocalMatrixValid = false;
   mutable bool m_InLayout = false;
 };

@@ -27,6 +27,26 @@ float PinStiffness(float w, float perUnit, float amount) {
 // Vectors and quaternions are plain floats without padding, so their bytes are their values.
 static_assert(sizeof(Vector3) == 3 * sizeof(float) && sizeof(Quaternion) == 4 * sizeof(float));
 
+// A target's pose in this step and the last, for the velocities a pin or a release gives.
+struct Motion {
+  Vector3 position;
+  Quaternion rotation;
+  bool hadLast;
+  Vector3 lastPosition;
+  Quaternion lastRotation;
+  float dt;
+
+  Vector3 CenterOfMass(Vector3 local) const { return position + rotation * local; }
+  // The centre of mass is fixed once known, so last step's is derived from last step's pose.
+  Vector3 Velocity(Vector3 local) const {
+    return hadLast ? (CenterOfMass(local) - (lastPosition + lastRotation * local)) / dt
+                   : Vector3::zero();
+  }
+  Vector3 Spin() const {
+    return hadLast ? SolverBody::RotationBetween(lastRotation, rotation) / dt : Vector3::zero();
+  }
+};
+
 float Damping(float fractionOfCritical, float stiffness, float amount) {
   if (std::isinf(stiffness) || stiffness <= 0.0f) return 0.0f;
   return fractionOfCritical * 2.0f * std::sqrt(stiffness * amount);
@@ -121,7 +141,21 @@ Quaternion Puppet::MappedRotation(int index) const {
   return Quaternion::Slerp(r, body->rotation(), m.props.mappingWeight * (1.0f - m_Blend));
 }
 
-void Puppet::CurrentPose(const Muscle& m, const Transform& target, DriveState& state) const {
+inline void Puppet::CurrentPose(const Muscle& m, const Transform& target,
+                                DriveState& state) const {
+  state.poseThisStep = true;
+  // A stamp is never handed out twice, so an equal one is this target with an unchanged pose.
+  const uint64_t stamp = target.worldPoseStamp();
+  if (state.poseKnown && stamp == state.targetStamp &&
+      SameBits(m.offsetPosition, state.offsetPosition) &&
+      SameBits(m.offsetRotation, state.offsetRotation)) {
+    return;
+  }
+  DerivePose(m, target, state);
+}
+
+void Puppet::DerivePose(const Muscle& m, const Transform& target, DriveState& state) const {
+  state.targetStamp = target.worldPoseStamp();
   const Quaternion r = target.rotation();
   const Vector3 p = target.position();
   // Compared bit for bit: any change at all, even of a zero's sign, derives the pose again.
@@ -136,8 +170,17 @@ void Puppet::CurrentPose(const Muscle& m, const Transform& target, DriveState& s
     state.position = p + r * m.offsetPosition;
     state.rotation = (r * m.offsetRotation).normalized();
     state.poseKnown = true;
+    state.bodyOnPose = false;
   }
-  state.poseThisStep = true;
+}
+
+template <class SameAs>
+bool Puppet::BodyOnPose(const Transform& body, DriveState& state, SameAs sameAs) {
+  const uint64_t stamp = body.worldPoseStamp();
+  if (state.bodyOnPose && stamp == state.bodyStamp) return true;
+  state.bodyOnPose = sameAs(body.position(), body.rotation());
+  state.bodyStamp = stamp;
+  return state.bodyOnPose;
 }
 
 void Puppet::Drive(size_t index, const Step& step) {
@@ -148,8 +191,8 @@ void Puppet::Drive(size_t index, const Step& step) {
   const Transform* target = m.target.Get();
   if (body == nullptr || target == nullptr) return;
   CurrentPose(m, *target, state);
-  const Vector3 position = state.position;
-  const Quaternion rotation = state.rotation;
+  const Vector3& position = state.position;
+  const Quaternion& rotation = state.rotation;
 
   if (!m.massKnown) {
     const Rigidbody::MassProperties props = body->massProperties();
@@ -157,23 +200,21 @@ void Puppet::Drive(size_t index, const Step& step) {
     m.inertia = (props.inertia(0, 0) + props.inertia(1, 1) + props.inertia(2, 2)) / 3.0f;
     m.massKnown = true;
   }
+  // However this step ends, the next one takes this step's pose as the last.
+  struct RememberPose {
+    DriveState& s;
+    ~RememberPose() {
+      s.lastPosition = s.position;
+      s.lastRotation = s.rotation;
+      s.hasLast = true;
+    }
+  } remember{state};
   // The target's motion since the last step, worked out only where a pin or a release needs it.
-  // The centre of mass is fixed once known, so last step's is derived from last step's pose.
-  const bool hadLast = state.hasLast;
-  const Vector3 lastPosition = state.lastPosition;
-  const Quaternion lastRotation = state.lastRotation;
   const float dt = step.dt;
-  auto targetCom = [&] { return position + rotation * m.centerOfMass; };
-  auto targetVelocity = [&] {
-    return hadLast ? (targetCom() - (lastPosition + lastRotation * m.centerOfMass)) / dt
-                   : Vector3::zero();
+  const auto motion = [&state, dt] {
+    return Motion{state.position, state.rotation, state.hasLast, state.lastPosition,
+                  state.lastRotation, dt};
   };
-  auto targetSpin = [&] {
-    return hadLast ? SolverBody::RotationBetween(lastRotation, rotation) / dt : Vector3::zero();
-  };
-  state.lastPosition = position;
-  state.lastRotation = rotation;
-  state.hasLast = true;
 
   // A muscle pinned with the full weight has an infinitely stiff pin: it sits exactly on its
   // target, which is what a kinematic body moved there does, without a pin or a joint to solve.
@@ -183,27 +224,31 @@ void Puppet::Drive(size_t index, const Step& step) {
     m.heldByPin = false;
     if (!m.switchedOff) SetSimulated(m, false);
     Transform& t = body->transform();
-    if (t.position() != position) t.SetPosition(position);
-    if (t.rotation() != rotation) t.SetRotation(rotation);
+    const auto same = [&](Vector3 p, Quaternion r) { return p == position && r == rotation; };
+    if (!BodyOnPose(t, state, same)) {
+      if (t.position() != position) t.SetPosition(position);
+      if (t.rotation() != rotation) t.SetRotation(rotation);
+    }
     return;
   }
   const float pinWeight = Mathf::Lerp(m_PinWeight * m.props.pinWeight, 1.0f, m_Blend);
-  ConfigurableJoint* pin = m.pin.Get();
+  // A muscle held by the mode needs no pin.
+  ConfigurableJoint* pin = heldByMode ? nullptr : m.pin.Get();
   const bool heldOnTarget = heldByMode || (pinWeight >= 1.0f && pin != nullptr);
   if (m.switchedOff) {
     SetSimulated(m, true);
-    body->SetVelocity(targetVelocity());
-    body->SetAngularVelocity(targetSpin());
+    body->SetVelocity(motion().Velocity(m.centerOfMass));
+    body->SetAngularVelocity(motion().Spin());
   }
   if (heldOnTarget) {
     m.heldByPin = !heldByMode;
-    body->SetIsKinematic(true);
+    if (!body->isKinematic()) body->SetIsKinematic(true);
     // Held bodies collide; a fully Disabled puppet's bodies are switched off instead (above).
     body->SetDetectCollisions(true);
     // A body already on a target that stands still is left alone: moving it nowhere would still
     // make the step treat it as a mover.
-    const Transform& t = body->transform();
-    if (t.position() != position || t.rotation() != rotation) {
+    const auto same = [&](Vector3 p, Quaternion r) { return p == position && r == rotation; };
+    if (!BodyOnPose(body->transform(), state, same)) {
       body->MovePosition(position);
       body->MoveRotation(rotation);
     }
@@ -214,8 +259,8 @@ void Puppet::Drive(size_t index, const Step& step) {
   if (m.heldByPin) {
     // Let go moving as its target moved.
     m.heldByPin = false;
-    body->SetVelocity(targetVelocity());
-    body->SetAngularVelocity(targetSpin());
+    body->SetVelocity(motion().Velocity(m.centerOfMass));
+    body->SetAngularVelocity(motion().Spin());
   }
 
   if (pin != nullptr) {
@@ -226,10 +271,10 @@ void Puppet::Drive(size_t index, const Step& step) {
                                                            body->rotation() * m.centerOfMass));
     pin->SetPositionDrive({linear, Damping(m_PinDamper, linear, mass), Mathf::Infinity});
     pin->SetSlerpDrive({angular, Damping(m_PinDamper, angular, m.inertia), Mathf::Infinity});
-    pin->SetTargetPosition(targetCom());
-    pin->SetTargetVelocity(targetVelocity());
+    pin->SetTargetPosition(motion().CenterOfMass(m.centerOfMass));
+    pin->SetTargetVelocity(motion().Velocity(m.centerOfMass));
     pin->SetTargetRotation(rotation);
-    pin->SetTargetAngularVelocity(targetSpin());
+    pin->SetTargetAngularVelocity(motion().Spin());
   }
   if (ConfigurableJoint* joint = m.joint.Get(); joint != nullptr && m.parent >= 0) {
     const size_t parentIndex = static_cast<size_t>(m.parent);

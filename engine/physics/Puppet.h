@@ -24,6 +24,7 @@
 // throughout (a blend between two modes that both hold them there moves nothing).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -127,8 +128,10 @@ class Puppet final : public Component {
   // What a muscle's drive keeps from step to step (parallel to m_Muscles).
   struct DriveState {
     // The target's world pose and the offsets the cached pose was derived from: a target that
-    // has not moved gives the same pose without working it out again.
+    // has not moved gives the same pose without working it out again, and one whose pose stamp
+    // is where it was is not even read.
     bool poseKnown = false;
+    uint64_t targetStamp = 0;
     Vector3 targetPosition;
     Quaternion targetRotation;
     Vector3 offsetPosition;
@@ -137,6 +140,10 @@ class Puppet final : public Component {
     Quaternion rotation;
     // The pose derived in the current step (a child's muscle joint reads its parent's).
     bool poseThisStep = false;
+    // The body's transform was found on the pose above (compared as the drive compares) while its
+    // pose stamp was `bodyStamp`: until either changes there is nothing to move.
+    bool bodyOnPose = false;
+    uint64_t bodyStamp = 0;
     // Last step's pose, for the target's velocity.
     bool hasLast = false;
     Vector3 lastPosition;
@@ -156,7 +163,13 @@ class Puppet final : public Component {
   void TargetPose(const Muscle& m, Vector3& position, Quaternion& rotation) const;
   // TargetPose of a muscle whose target is `target`, through the muscle's cache.
   void CurrentPose(const Muscle& m, const Transform& target, DriveState& state) const;
+  // The part of CurrentPose for a target whose pose stamp moved on.
+  void DerivePose(const Muscle& m, const Transform& target, DriveState& state) const;
   void Drive(size_t index, const Step& step);
+  // Whether the body's transform is on the muscle's pose, compared as `sameAs` compares it;
+  // answered from the state while neither has changed since it last held.
+  template <class SameAs>
+  static bool BodyOnPose(const Transform& body, DriveState& state, SameAs sameAs);
 
   std::vector<Muscle> m_Muscles;
   float m_PinWeight = 1.0f;

@@ -1,7 +1,9 @@
 // Transform round trips through the hierarchy and the Euler convention (Z, then X, then Y).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -224,10 +226,26 @@ TEST(TransformTest, WorldPoseFollowsEveryChangeAboveIt) {
       return nodes;
     };
     for (const Engine::Transform* t : everyNode()) ExpectFreshWorldPose(*t);
+    // What a cache keyed on the pose stamps would keep: every node whose pose moved must show a
+    // stamp no node has shown before.
+    std::vector<uint64_t> stampsBefore;
+    std::vector<Engine::Matrix4x4> matricesBefore;
+    std::set<uint64_t> seen;
+    for (const Engine::Transform* t : everyNode()) {
+      stampsBefore.push_back(t->worldPoseStamp());
+      matricesBefore.push_back(ComposedMatrix(*t));
+      EXPECT_TRUE(seen.insert(stampsBefore.back()).second) << "two nodes share a stamp";
+    }
     const Vector3 positionBefore = chain[3]->transform().position();
     const Vector3 forwardBefore = chain[3]->transform().forward();
     test.change(chain, other);
     for (const Engine::Transform* t : everyNode()) ExpectFreshWorldPose(*t);
+    const auto nodes = everyNode();
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      if (ComposedMatrix(*nodes[i]) == matricesBefore[i]) continue;
+      EXPECT_NE(nodes[i]->worldPoseStamp(), stampsBefore[i]) << "node " << i << " moved";
+      EXPECT_EQ(seen.count(nodes[i]->worldPoseStamp()), 0u) << "node " << i << " moved";
+    }
     if (test.middleKeepsItsPose) {
       ExpectNear(chain[3]->transform().position(), positionBefore);
       ExpectNear(chain[3]->transform().forward(), forwardBefore);

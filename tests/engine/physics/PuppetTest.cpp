@@ -302,9 +302,11 @@ TEST_F(PuppetFigure, ADisabledPuppetLetsGoAndADestroyedOneRemovesItsPins) {
   EXPECT_LT(HighestCentre(), 0.4f);
 }
 
-TEST_F(PuppetFigure, HeldBodiesFollowEveryChangeOfAStillTarget) {
+TEST_F(PuppetFigure, HeldBodiesFollowEveryChangeOfAStillTargetOrOfThemselves) {
   // A target that stood still for a while and then moves, however little and by whichever
-  // transform of its hierarchy, takes its body along within the next step.
+  // transform of its hierarchy, takes its body along within the next step; a body moved off a
+  // still target by someone else is back on it within the next step. The same for every way of
+  // holding the bodies on their targets.
   struct Case {
     const char* change;
     std::function<void()> apply;
@@ -330,19 +332,36 @@ TEST_F(PuppetFigure, HeldBodiesFollowEveryChangeOfAStillTarget) {
        [&] {
          targets[4]->SetLocalPosition(targets[4]->localPosition() + Vector3{0, 1e-3f, 0});
        }},
+      {"a leg's body is moved away",
+       [&] {
+         bodies[3]->transform().SetPosition(bodies[3]->position() + Vector3{0.1f, 0, 0});
+       }},
+      {"the spine's body is turned",
+       [&] {
+         bodies[1]->transform().Rotate({0, 0, 20.0f});
+       }},
   };
-  puppet->SetMode(Puppet::Mode::Kinematic, 0.0f);
-  for (const Case& c : cases) {
-    StepSeconds(world, 0.1f);
-    c.apply();
-    world.Step(0.02f);
-    for (size_t i = 0; i < bodies.size(); ++i) {
-      const int muscle = static_cast<int>(i);
-      EXPECT_TRUE(Near(bodies[i]->position(), puppet->MappedPosition(muscle), 1e-6f))
-          << c.change << ": " << bodies[i]->name();
-      EXPECT_TRUE(
-          Quaternion::SameRotation(bodies[i]->rotation(), puppet->MappedRotation(muscle), 1e-6f))
-          << c.change << ": " << bodies[i]->name();
+  struct Hold {
+    const char* name;
+    Puppet::Mode mode;
+  };
+  // Active with the full pin weight holds them as much as the modes do.
+  for (const Hold hold : {Hold{"kinematic", Puppet::Mode::Kinematic},
+                          Hold{"fully pinned", Puppet::Mode::Active},
+                          Hold{"disabled", Puppet::Mode::Disabled}}) {
+    puppet->SetMode(hold.mode, 0.0f);
+    for (const Case& c : cases) {
+      StepSeconds(world, 0.1f);
+      c.apply();
+      world.Step(0.02f);
+      for (size_t i = 0; i < bodies.size(); ++i) {
+        const int muscle = static_cast<int>(i);
+        EXPECT_TRUE(Near(bodies[i]->position(), puppet->MappedPosition(muscle), 1e-6f))
+            << hold.name << ", " << c.change << ": " << bodies[i]->name();
+        EXPECT_TRUE(Quaternion::SameRotation(bodies[i]->rotation(),
+                                             puppet->MappedRotation(muscle), 1e-6f))
+            << hold.name << ", " << c.change << ": " << bodies[i]->name();
+      }
     }
   }
 }
