@@ -9,7 +9,6 @@ namespace Engine {
 
 Component::~Component() = default;
 
-
 void Component::SetEnabled(bool enabled) {
   if (m_Enabled == enabled) return;
   m_Enabled = enabled;

@@ -174,11 +174,10 @@ void Puppet::DerivePose(const Muscle& m, const Transform& target, DriveState& st
   }
 }
 
-template <class SameAs>
-bool Puppet::BodyOnPose(const Transform& body, DriveState& state, SameAs sameAs) {
+bool Puppet::BodyOnPose(const Transform& body, DriveState& state) {
   const uint64_t stamp = body.worldPoseStamp();
   if (state.bodyOnPose && stamp == state.bodyStamp) return true;
-  state.bodyOnPose = sameAs(body.position(), body.rotation());
+  state.bodyOnPose = body.position() == state.position && body.rotation() == state.rotation;
   state.bodyStamp = stamp;
   return state.bodyOnPose;
 }
@@ -224,8 +223,7 @@ void Puppet::Drive(size_t index, const Step& step) {
     m.heldByPin = false;
     if (!m.switchedOff) SetSimulated(m, false);
     Transform& t = body->transform();
-    const auto same = [&](Vector3 p, Quaternion r) { return p == position && r == rotation; };
-    if (!BodyOnPose(t, state, same)) {
+    if (!BodyOnPose(t, state)) {
       if (t.position() != position) t.SetPosition(position);
       if (t.rotation() != rotation) t.SetRotation(rotation);
     }
@@ -247,8 +245,7 @@ void Puppet::Drive(size_t index, const Step& step) {
     body->SetDetectCollisions(true);
     // A body already on a target that stands still is left alone: moving it nowhere would still
     // make the step treat it as a mover.
-    const auto same = [&](Vector3 p, Quaternion r) { return p == position && r == rotation; };
-    if (!BodyOnPose(body->transform(), state, same)) {
+    if (!BodyOnPose(body->transform(), state)) {
       body->MovePosition(position);
       body->MoveRotation(rotation);
     }

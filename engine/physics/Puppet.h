@@ -166,10 +166,9 @@ class Puppet final : public Component {
   // The part of CurrentPose for a target whose pose stamp moved on.
   void DerivePose(const Muscle& m, const Transform& target, DriveState& state) const;
   void Drive(size_t index, const Step& step);
-  // Whether the body's transform is on the muscle's pose, compared as `sameAs` compares it;
-  // answered from the state while neither has changed since it last held.
-  template <class SameAs>
-  static bool BodyOnPose(const Transform& body, DriveState& state, SameAs sameAs);
+  // Whether the body's transform is on the muscle's pose (compared with ==, as the drive moves
+  // it); answered from the state while neither has changed since it last held.
+  static bool BodyOnPose(const Transform& body, DriveState& state);
 
   std::vector<Muscle> m_Muscles;
   float m_PinWeight = 1.0f;

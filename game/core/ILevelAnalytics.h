@@ -3,27 +3,20 @@
 // skips the report when there is none.
 #pragma once
 
+#include "engine/core/InstanceCount.h"
+
 namespace ZandrelSDKSlim {
 
-class ILevelAnalytics {
+// LiveCount(): while no implementer exists, a report needs no look through the scene, which
+// would visit every object to find nothing.
+class ILevelAnalytics : public Engine::InstanceCount<ILevelAnalytics> {
  public:
-  virtual ~ILevelAnalytics() { --s_Live; }
-  // How many implementers exist (in any world, active or not). While there is none, a report
-  // needs no look through the scene, which would visit every object to find nothing.
-  static int LiveCount() { return s_Live; }
+  virtual ~ILevelAnalytics() = default;
   virtual void LevelLoaded() = 0;
   virtual void LevelStarted() = 0;
   virtual void LevelCompleted() = 0;
   virtual void LevelContinued() = 0;
   virtual void LevelFailed() = 0;
-
- protected:
-  ILevelAnalytics() { ++s_Live; }
-  ILevelAnalytics(const ILevelAnalytics&) { ++s_Live; }
-  ILevelAnalytics& operator=(const ILevelAnalytics&) = default;
-
- private:
-  static inline int s_Live = 0;  // main thread only, like the scene objects that implement it
 };
 
 }  // namespace ZandrelSDKSlim

@@ -23,11 +23,7 @@ bool IsFinite(Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 }  // namespace
 
-ButtonGestureInput::ButtonGestureInput() : m_CatmullRom(GestureInputData{}.Resolution, false) {
-  ++s_Live;
-}
-
-ButtonGestureInput::~ButtonGestureInput() { --s_Live; }
+ButtonGestureInput::ButtonGestureInput() : m_CatmullRom(GestureInputData{}.Resolution, false) {}
 
 void ButtonGestureInput::SetInputData(const GestureInputData& i_InputData) {
   m_InputData = i_InputData;

@@ -23,6 +23,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/InstanceCount.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -44,7 +45,8 @@ namespace ZR::Game::Objects {
 
 class ButtonGestureInput final : public Engine::Component,
                                  public Engine::IPointerDownHandler,
-                                 public Engine::IPointerUpHandler {
+                                 public Engine::IPointerUpHandler,
+                                 public Engine::InstanceCount<ButtonGestureInput> {
  public:
   using eType = Data::GestureType::eType;
 
@@ -66,15 +68,9 @@ class ButtonGestureInput final : public Engine::Component,
   // The finger lifted (the stroke ends; its verdict follows later).
   static inline Engine::Event<> TapUpListeners;
 
+  // LiveCount() (InstanceCount): with a single capture, whoever found it once knows it is still
+  // the first active capture for as long as it is active, without a look through the scene.
   ButtonGestureInput();
-  ~ButtonGestureInput() override;
-  ButtonGestureInput(const ButtonGestureInput&) = delete;
-  ButtonGestureInput& operator=(const ButtonGestureInput&) = delete;
-
-  // How many captures exist (in any world). With a single one, whoever found it once knows it
-  // is still the first active capture for as long as it is active, without a look through the
-  // scene.
-  static int LiveCount() { return s_Live; }
 
   const GestureInputData& InputData() const { return m_InputData; }
   void SetInputData(const GestureInputData& i_InputData);
@@ -136,8 +132,6 @@ class ButtonGestureInput final : public Engine::Component,
   // The running mini-game, cached as the component that implements the acceptor.
   Engine::Ref<Engine::Component> m_MiniGameBase;
   std::vector<Engine::Vector2> m_LocalPoints;  // scratch of the trail refresh
-
-  static inline int s_Live = 0;  // main thread only
 };
 
 }  // namespace ZR::Game::Objects
