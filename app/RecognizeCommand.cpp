@@ -1,6 +1,6 @@
-// Each input line becomes a stroke (sampled with the drawing zone's 3-pixel rule), is judged against
-// the templates of the asked-for types with their acceptance scores, and is answered with one JSON
-// line. A line that cannot be a stroke is answered with {"error": ...}.
+// Each input line becomes a stroke (sampled with the drawing zone's 3-pixel rule), is judged
+// against the templates of the asked-for types with their acceptance scores, and is answered with
+// one JSON line. A line that cannot be a stroke is answered with {"error": ...}.
 #include "app/RecognizeCommand.h"
 
 #include <chrono>
@@ -34,7 +34,8 @@ struct LineError {
 };
 
 GestureRecognizer::GestureLine ReadLine(const Json& points, bool closed) {
-  if (!points.is_array() || points.empty()) throw LineError{"a line needs a non-empty \"points\" array"};
+  if (!points.is_array() || points.empty())
+    throw LineError{"a line needs a non-empty \"points\" array"};
   ZR::Game::Data::StrokeRecorder recorder;
   bool first = true;
   for (const Json& p : points) {
@@ -65,7 +66,8 @@ GestureRecognizer::GestureData ReadStroke(const Json& row) {
     if (!lines.is_array() || lines.empty()) throw LineError{"\"lines\" must be a non-empty array"};
     for (const Json& l : lines) {
       if (!l.is_object() || !l.contains("points")) throw LineError{"every line needs \"points\""};
-      const bool closed = l.contains("closed") && l["closed"].is_boolean() && l["closed"].get<bool>();
+      const bool closed =
+          l.contains("closed") && l["closed"].is_boolean() && l["closed"].get<bool>();
       stroke.lines.push_back(ReadLine(l["points"], closed));
     }
   } else {

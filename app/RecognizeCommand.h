@@ -1,5 +1,5 @@
-// `glyph-gauntlet recognize`: strokes in as JSON Lines, one verdict per line out, decided exactly as
-// the drawing zone decides a stroke in the game.
+// `glyph-gauntlet recognize`: strokes in as JSON Lines, one verdict per line out, decided exactly
+// as the drawing zone decides a stroke in the game.
 #pragma once
 
 #include <filesystem>

@@ -48,7 +48,8 @@ int RunSim(const SimOptions& i_Options, std::ostream& out, std::ostream& err) {
       std::ostringstream places;
       for (size_t i = 0; i < t.Places.size(); ++i) places << (i ? ", " : "") << t.Places[i];
       out << "Simulated " << t.Tournaments << " tournament" << (t.Tournaments == 1 ? "" : "s")
-          << " (seed " << i_Options.Session.Seed << ", skill " << fixed(i_Options.Session.Skill, 2) << ")\n"
+          << " (seed " << i_Options.Session.Seed << ", skill " << fixed(i_Options.Session.Skill, 2)
+          << ")\n"
           << "  won:             " << t.Won << " of " << t.Tournaments << "\n"
           << "  places:          " << (t.Places.empty() ? "-" : places.str()) << "\n"
           << "  rounds played:   " << t.Rounds << "\n"

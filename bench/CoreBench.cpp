@@ -1,5 +1,6 @@
 // The engine core's own costs: the frame with many empty components against a plain loop of
-// virtual calls, an event raise, a routine's start and finish, an object's creation and destruction.
+// virtual calls, an event raise, a routine's start and finish, an object's creation and
+// destruction.
 #include <benchmark/benchmark.h>
 
 #include <vector>

@@ -36,7 +36,8 @@ struct Ui {
         for (int i = 0; i < 4; ++i) {
           auto& item = world.CreateGameObject("Item", &panel);
           auto& irt = Engine::RectTransform::Ensure(item);
-          irt.SetAnchors({0.25f * static_cast<float>(i), 0}, {0.25f * static_cast<float>(i + 1), 1});
+          irt.SetAnchors({0.25f * static_cast<float>(i), 0},
+                         {0.25f * static_cast<float>(i + 1), 1});
           irt.SetSizeDelta({-4, -4});
           auto& label = world.CreateGameObject("Label", &item);
           auto& lrt = Engine::RectTransform::Ensure(label);

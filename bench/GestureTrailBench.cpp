@@ -15,7 +15,8 @@ std::vector<Engine::Vector2> Stroke(int n) {
   std::vector<Engine::Vector2> points;
   for (int i = 0; i < n; ++i) {
     const float a = static_cast<float>(i) * 0.05f;
-    points.push_back({360.0f + 200.0f * std::cos(a) + static_cast<float>(i), 640.0f + 200.0f * std::sin(2 * a)});
+    points.push_back(
+        {360.0f + 200.0f * std::cos(a) + static_cast<float>(i), 640.0f + 200.0f * std::sin(2 * a)});
   }
   return points;
 }

@@ -281,9 +281,7 @@ void BM_StepFallingSkins(benchmark::State& state) {
       static_cast<double>(parallel) / static_cast<double>(state.iterations());
   Report(state);
 }
-BENCHMARK(BM_StepFallingSkins)
-    ->ArgsProduct({{1, 2, 6}, {0, 3}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepFallingSkins)->ArgsProduct({{1, 2, 6}, {0, 3}})->Unit(benchmark::kMicrosecond);
 
 // Islands of one body swinging on one joint to the world, handed to the workers however small
 // (args: islands, worker threads): where threads start to pay.
@@ -306,9 +304,7 @@ void BM_StepPendulums(benchmark::State& state) {
   for (auto _ : state) world.Step(0.02f);
   Report(state);
 }
-BENCHMARK(BM_StepPendulums)
-    ->ArgsProduct({{2, 4, 8, 16}, {0, 3}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepPendulums)->ArgsProduct({{2, 4, 8, 16}, {0, 3}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -91,7 +91,6 @@ BENCHMARK(BM_Reference)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_GameCold)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_GameWarm)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -16,6 +16,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -27,7 +28,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Subscription.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/TextureCache.h"
 #include "game/minigames/running/MiniGameRunning.h"
@@ -196,8 +196,8 @@ void BM_RenderGameRace(benchmark::State& state) {
   for (uint64_t seed = 1; seed <= 64 && race == nullptr; ++seed) {
     game.reset();
     session.Seed = seed;
-    game = std::make_unique<GlyphGauntlet::SessionWorld>(session,
-                                                         GlyphGauntlet::SessionWorld::Play{});
+    game =
+        std::make_unique<GlyphGauntlet::SessionWorld>(session, GlyphGauntlet::SessionWorld::Play{});
     raceOn = false;
     for (int i = 0; i < 60 * 300 && !raceOn; ++i) game->world().Step(kFrame);
     for (int i = 0; i < 60; ++i) game->world().Step(kFrame);

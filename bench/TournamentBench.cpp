@@ -65,12 +65,14 @@ void BM_TenRunnerRaceFrame(benchmark::State& state) {
   Forget();
   auto session = std::make_unique<HeadlessSession>(Options(5));
   // Every race of this session has ten runners.
-  auto config = std::make_unique<ZR::Game::Data::GameConfig>(*ZR::Game::Data::GameConfig::Instance());
+  auto config =
+      std::make_unique<ZR::Game::Data::GameConfig>(*ZR::Game::Data::GameConfig::Instance());
   config->Settings.MiniGames.Running.m_PlayerCount = {10, 10};
   config->Settings.MiniGames.Running.StepCount = {30, 30};
   ZR::Game::Data::GameConfig::SetInstance(std::move(config));
   bool started = false;
-  auto subscription = ZandrelSDKSlim::GameManagerBase::OnLevelStarted.Subscribe([&] { started = true; });
+  auto subscription =
+      ZandrelSDKSlim::GameManagerBase::OnLevelStarted.Subscribe([&] { started = true; });
   Engine::World& world = session->world();
   if (!world.RunUntil([&] { return started; }, 60 * 120)) {
     state.SkipWithError("the race never started");

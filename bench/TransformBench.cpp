@@ -95,7 +95,6 @@ BENCHMARK(BM_TransformPositionDepth5);
 BENCHMARK(BM_ChainPositionDepth5RootMoved);
 BENCHMARK(BM_TransformPositionDepth5RootMoved);
 
-
 }  // namespace
 
 int main(int argc, char** argv) {

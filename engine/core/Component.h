@@ -63,12 +63,12 @@ class Component : public Object {
   int32_t m_UpdateSlot = -1;  // index in the world's update list, -1 when not in it
   bool m_Enabled = true;
   bool m_Awoken = false;
-  bool m_Live = false;      // OnEnable called and not yet balanced by OnDisable
+  bool m_Live = false;  // OnEnable called and not yet balanced by OnDisable
   bool m_Started = false;
   bool m_StartQueued = false;
   bool m_PendingUpdate = false;
   bool m_Dying = false;
-  bool m_TakesHooks = true;  // false for the transform, which has no behaviour
+  bool m_TakesHooks = true;         // false for the transform, which has no behaviour
   const void* m_TypeTag = nullptr;  // the class it was added as (GameObject::TypeTag)
   // Which of FixedUpdate, Update and LateUpdate its class overrides (GameObject::HooksOf); the
   // world's passes skip the others, which do nothing.
@@ -95,7 +95,8 @@ T* Engine::GameObject::As(Component* component) {
     }
     T* result = dynamic_cast<T*>(component);
     // A component on its way out may be partly destroyed already, so its answer is not kept.
-    if (known == Memo::Answer::Unknown && !component->m_Dying) Memo::Remember(tag, result != nullptr);
+    if (known == Memo::Answer::Unknown && !component->m_Dying)
+      Memo::Remember(tag, result != nullptr);
     return result;
   }
 }

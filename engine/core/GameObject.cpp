@@ -111,8 +111,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     m_Transform->SetRotation(rotation);
     const Vector3 parentScale = parent ? parent->m_Transform->lossyScale() : Vector3::one();
     auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
-    m_Transform->SetLocalScale(
-        {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z)});
+    m_Transform->SetLocalScale({divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
+                                divide(scale.z, parentScale.z)});
   }
   if (wasActive != activeInHierarchy()) m_World->RefreshTree(this);
 }

@@ -38,7 +38,7 @@ class Log {
 
 }  // namespace Engine
 
-#define GG_ASSERT(cond, message)                                         \
-  do {                                                                   \
+#define GG_ASSERT(cond, message)                                             \
+  do {                                                                       \
     if (!(cond)) ::Engine::Log::AssertFailed((message), __FILE__, __LINE__); \
   } while (false)

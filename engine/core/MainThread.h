@@ -9,7 +9,9 @@ namespace Engine {
 class MainThread {
  public:
   static void MarkCurrent() { s_Id = std::this_thread::get_id(); }
-  static bool IsCurrent() { return s_Id == std::thread::id{} || s_Id == std::this_thread::get_id(); }
+  static bool IsCurrent() {
+    return s_Id == std::thread::id{} || s_Id == std::this_thread::get_id();
+  }
 
  private:
   static inline std::thread::id s_Id{};

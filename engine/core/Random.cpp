@@ -27,7 +27,8 @@ void Random::InitState(uint64_t seed) {
 }
 
 uint32_t Random::NextUInt32() {
-  GG_ASSERT(MainThread::IsCurrent(), "Random is for the main thread only; workers get their inputs");
+  GG_ASSERT(MainThread::IsCurrent(),
+            "Random is for the main thread only; workers get their inputs");
   // xoroshiro128** (the ** scrambler keeps the low bits good too).
   const uint64_t s0 = s_State[0];
   uint64_t s1 = s_State[1];

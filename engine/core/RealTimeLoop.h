@@ -11,8 +11,8 @@ class World;
 
 class RealTimeLoop {
  public:
-  using Clock = std::function<double()>;        // seconds, monotonic
-  using Wait = std::function<void(double)>;     // wait this many seconds
+  using Clock = std::function<double()>;     // seconds, monotonic
+  using Wait = std::function<void(double)>;  // wait this many seconds
 
   explicit RealTimeLoop(World& world, Clock clock = {}, Wait wait = {});
 

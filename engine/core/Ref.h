@@ -19,8 +19,8 @@ class Ref {
   Ref(T& target) : m_Handle(AsObject(&target)->GetHandle()) {}                     // NOLINT
 
   template <class U>
-    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-  Ref(const Ref<U>& other) : m_Handle(other.GetHandle()) {}  // NOLINT: upcast like a pointer
+  requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+      : m_Handle(other.GetHandle()) {}  // NOLINT: upcast like a pointer
 
   T* Get() const {
     Object* object = HandleTable::Objects().Lookup(m_Handle);

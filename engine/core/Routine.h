@@ -16,9 +16,9 @@ namespace Engine {
 struct RoutineWait {
   enum class Kind { None, Frames, ScaledSeconds, RealSeconds, Until, While };
   Kind kind = Kind::None;
-  uint64_t startFrame = 0;   // frame in which the wait began; nothing resumes in that frame
-  uint64_t frames = 0;       // Frames
-  double until = 0.0;        // target scaled or real time
+  uint64_t startFrame = 0;  // frame in which the wait began; nothing resumes in that frame
+  uint64_t frames = 0;      // Frames
+  double until = 0.0;       // target scaled or real time
   std::function<bool()> predicate;
 };
 
@@ -29,8 +29,8 @@ class Routine {
 
   struct promise_type {
     RoutineWait wait;
-    promise_type* child = nullptr;           // the routine this one awaits, if any
-    coro::coroutine_handle<> continuation;   // the routine awaiting this one, if any
+    promise_type* child = nullptr;          // the routine this one awaits, if any
+    coro::coroutine_handle<> continuation;  // the routine awaiting this one, if any
     bool done = false;
 
     Routine get_return_object() { return Routine(CoroutineHandle::from_promise(*this)); }

@@ -81,12 +81,18 @@ bool RoutineScheduler::IsReady(const RoutineWait& wait) const {
   const uint64_t frame = Time::frameCount();
   if (frame <= wait.startFrame) return false;
   switch (wait.kind) {
-    case RoutineWait::Kind::None: return true;
-    case RoutineWait::Kind::Frames: return frame >= wait.startFrame + wait.frames;
-    case RoutineWait::Kind::ScaledSeconds: return Time::timeAsDouble() >= wait.until;
-    case RoutineWait::Kind::RealSeconds: return Time::realtimeAsDouble() >= wait.until;
-    case RoutineWait::Kind::Until: return !wait.predicate || wait.predicate();
-    case RoutineWait::Kind::While: return !wait.predicate || !wait.predicate();
+    case RoutineWait::Kind::None:
+      return true;
+    case RoutineWait::Kind::Frames:
+      return frame >= wait.startFrame + wait.frames;
+    case RoutineWait::Kind::ScaledSeconds:
+      return Time::timeAsDouble() >= wait.until;
+    case RoutineWait::Kind::RealSeconds:
+      return Time::realtimeAsDouble() >= wait.until;
+    case RoutineWait::Kind::Until:
+      return !wait.predicate || wait.predicate();
+    case RoutineWait::Kind::While:
+      return !wait.predicate || !wait.predicate();
   }
   return true;
 }

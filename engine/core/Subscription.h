@@ -9,8 +9,10 @@ namespace Engine {
 class Subscription {
  public:
   Subscription() = default;
-  explicit Subscription(std::function<void()> unsubscribe) : m_Unsubscribe(std::move(unsubscribe)) {}
-  Subscription(Subscription&& other) noexcept : m_Unsubscribe(std::exchange(other.m_Unsubscribe, {})) {}
+  explicit Subscription(std::function<void()> unsubscribe)
+      : m_Unsubscribe(std::move(unsubscribe)) {}
+  Subscription(Subscription&& other) noexcept
+      : m_Unsubscribe(std::exchange(other.m_Unsubscribe, {})) {}
   Subscription& operator=(Subscription&& other) noexcept {
     if (this != &other) {
       Reset();

@@ -19,7 +19,9 @@ class Time {
   static double unscaledTimeAsDouble() { return s_UnscaledTime; }
   static double realtimeAsDouble() { return s_Realtime; }
   static float fixedDeltaTime() { return s_FixedDeltaTime; }
-  static void SetFixedDeltaTime(float seconds) { s_FixedDeltaTime = seconds > 0.0f ? seconds : s_FixedDeltaTime; }
+  static void SetFixedDeltaTime(float seconds) {
+    s_FixedDeltaTime = seconds > 0.0f ? seconds : s_FixedDeltaTime;
+  }
   static float maximumDeltaTime() { return s_MaximumDeltaTime; }
   static void SetMaximumDeltaTime(float seconds) { s_MaximumDeltaTime = seconds; }
   static uint64_t frameCount() { return s_FrameCount; }

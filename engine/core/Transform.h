@@ -57,7 +57,8 @@ class Transform final : public Component {
   }
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
-  // The world scale as a vector: exact without rotation under a non-uniform scale, else approximate.
+  // The world scale as a vector: exact without rotation under a non-uniform scale, else
+  // approximate.
   Vector3 lossyScale() const;
 
   Vector3 forward() const { return rotation() * Vector3::forward(); }

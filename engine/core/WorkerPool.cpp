@@ -136,9 +136,8 @@ void WorkerPool::WorkerMain() {
     if (!SpinUntil(ready, kSpinMicroseconds)) {
       std::unique_lock<std::mutex> lock(m_Mutex);
       m_SleepingWorkers.fetch_add(1);
-      m_WorkReady.wait(lock, [&] {
-        return m_Stopping.load() || GenerationOf(m_Claim.load()) != seen;
-      });
+      m_WorkReady.wait(lock,
+                       [&] { return m_Stopping.load() || GenerationOf(m_Claim.load()) != seen; });
       m_SleepingWorkers.fetch_sub(1);
     }
     if (m_Stopping.load()) return;

@@ -40,7 +40,8 @@ class WorkerPool {
   // A task must not throw (on a worker that ends the program).
   template <class F>
   void Run(size_t count, F& task) {
-    RunTasks(count, [](void* f, size_t i) { (*static_cast<F*>(f))(i); }, &task);
+    RunTasks(
+        count, [](void* f, size_t i) { (*static_cast<F*>(f))(i); }, &task);
   }
 
   // Longest time a worker spins for the next Run before it sleeps.

@@ -99,10 +99,12 @@ void World::EndBatch() {
   for (Handle h : pending) {
     if (Component* c = AsComponent(h)) components.push_back(c);
   }
-  std::stable_sort(components.begin(), components.end(), [](const Component* a, const Component* b) {
-    if (a->m_ExecutionOrder != b->m_ExecutionOrder) return a->m_ExecutionOrder < b->m_ExecutionOrder;
-    return a->m_Serial < b->m_Serial;
-  });
+  std::stable_sort(components.begin(), components.end(),
+                   [](const Component* a, const Component* b) {
+                     if (a->m_ExecutionOrder != b->m_ExecutionOrder)
+                       return a->m_ExecutionOrder < b->m_ExecutionOrder;
+                     return a->m_Serial < b->m_Serial;
+                   });
   std::vector<Handle> ordered;
   ordered.reserve(components.size());
   for (Component* c : components) ordered.push_back(c->GetHandle());
@@ -209,7 +211,8 @@ void World::MergePendingUpdates() {
   m_PendingUpdates.swap(stillPending);
 
   auto less = [](const Component* a, const Component* b) {
-    if (a->m_ExecutionOrder != b->m_ExecutionOrder) return a->m_ExecutionOrder < b->m_ExecutionOrder;
+    if (a->m_ExecutionOrder != b->m_ExecutionOrder)
+      return a->m_ExecutionOrder < b->m_ExecutionOrder;
     return a->m_Serial < b->m_Serial;
   };
   std::sort(added.begin(), added.end(), less);
@@ -246,11 +249,13 @@ void World::MergePendingUpdates() {
   }
   m_Updatables.resize(from);
   for (std::vector<uint32_t>* pass : {&m_FixedPass, &m_UpdatePass, &m_LatePass}) {
-    pass->erase(std::lower_bound(pass->begin(), pass->end(), static_cast<uint32_t>(from)), pass->end());
+    pass->erase(std::lower_bound(pass->begin(), pass->end(), static_cast<uint32_t>(from)),
+                pass->end());
   }
   std::vector<Component*> merged;
   merged.reserve(tail.size() + added.size());
-  std::merge(tail.begin(), tail.end(), added.begin(), added.end(), std::back_inserter(merged), less);
+  std::merge(tail.begin(), tail.end(), added.begin(), added.end(), std::back_inserter(merged),
+             less);
   for (Component* c : merged) Append(c);
 }
 
@@ -273,7 +278,8 @@ void World::RunStarts() {
       const Component* ca = AsComponent(a);
       const Component* cb = AsComponent(b);
       if (!ca || !cb) return ca != nullptr && cb == nullptr;
-      if (ca->m_ExecutionOrder != cb->m_ExecutionOrder) return ca->m_ExecutionOrder < cb->m_ExecutionOrder;
+      if (ca->m_ExecutionOrder != cb->m_ExecutionOrder)
+        return ca->m_ExecutionOrder < cb->m_ExecutionOrder;
       return ca->m_Serial < cb->m_Serial;
     });
     for (Handle h : queue) {
@@ -314,8 +320,9 @@ void World::Destroy(Object* object) {
 void World::DestroyImmediate(Object* object) {
   if (object == nullptr) return;
   if (m_ChangeDepth > 0) {
-    Log::Warning("DestroyImmediate during a hierarchy change was deferred to the end of the frame; "
-                 "use Destroy there");
+    Log::Warning(
+        "DestroyImmediate during a hierarchy change was deferred to the end of the frame; "
+        "use Destroy there");
     Destroy(object);
     return;
   }
@@ -367,7 +374,8 @@ void World::DestroyObjectNow(GameObject* go) {
     for (const auto& c : o->m_Components) {
       if (c->m_TakesHooks) all.push_back(c->GetHandle());
     }
-    for (auto it = o->m_Children.rbegin(); it != o->m_Children.rend(); ++it) stack.push_back(it->get());
+    for (auto it = o->m_Children.rbegin(); it != o->m_Children.rend(); ++it)
+      stack.push_back(it->get());
   }
   ++m_ChangeDepth;
   for (Handle h : all) {
@@ -442,7 +450,8 @@ void World::DoReload() {
     if (!root->m_Persistent) doomed.push_back(root->GetHandle());
   }
   for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
-    if (auto* go = static_cast<GameObject*>(HandleTable::Objects().Lookup(*it))) DestroyObjectNow(go);
+    if (auto* go = static_cast<GameObject*>(HandleTable::Objects().Lookup(*it)))
+      DestroyObjectNow(go);
   }
   FlushDestroyQueue();
   for (auto& [type, system] : m_Systems) system->OnSceneUnloaded();

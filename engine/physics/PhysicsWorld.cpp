@@ -304,9 +304,8 @@ void PhysicsWorld::RefreshBodyShapes(size_t b, Vector3 pivot, Quaternion rotatio
   if (same) {
     size_t at = 0;
     const std::vector<uint32_t>& key = rb->m_ShapeKey;
-    same = VisitShapeKey(*rb, bodyObject, m_ColliderList, [&](uint32_t word) {
-             return at < key.size() && key[at++] == word;
-           }) &&
+    same = VisitShapeKey(*rb, bodyObject, m_ColliderList,
+                         [&](uint32_t word) { return at < key.size() && key[at++] == word; }) &&
            at == key.size();
   }
   m_ShapesFresh[b] = !same;
@@ -618,8 +617,7 @@ void PhysicsWorld::Gather(float dt) {
     s.v = Vector3::Scale(s.v, positionFree);
     s.w = Vector3::Scale(s.w, s.rotationFree);
     const Vector3 gravity = rb->m_UseGravity ? m_Gravity : Vector3::zero();
-    m_Acceleration[i] =
-        Vector3::Scale(gravity + force * inverseMass + acceleration, positionFree);
+    m_Acceleration[i] = Vector3::Scale(gravity + force * inverseMass + acceleration, positionFree);
     m_AngularAcceleration[i] =
         s.ApplyInvInertia(torque) + Vector3::Scale(angularAcceleration, s.rotationFree);
     m_Drag[i] = rb->m_Drag;
@@ -712,8 +710,8 @@ void PhysicsWorld::FindPairs(float dt) {
   }
 }
 
-void PhysicsWorld::SolvePairProbe(const Pair& pair, Vector3 bodyPoint, Vector3 normal,
-                                  float depth, std::vector<Contact>& contacts) {
+void PhysicsWorld::SolvePairProbe(const Pair& pair, Vector3 bodyPoint, Vector3 normal, float depth,
+                                  std::vector<Contact>& contacts) {
   const ColliderEntry& d = m_Entries[static_cast<size_t>(pair.dynamicCollider)];
   const ColliderEntry& o = m_Entries[static_cast<size_t>(pair.otherCollider)];
   SolverBody& s = m_Solver[static_cast<size_t>(d.body)];
@@ -1158,8 +1156,8 @@ void PhysicsWorld::Simulate(float dt) {
   const size_t n = m_Solver.size();
   // With nothing moving by physics there is nothing to collide or to solve: the kinematic bodies
   // land on their end poses in WriteBack exactly as the substeps would leave them.
-  const bool anyDynamic = std::any_of(m_Solver.begin(), m_Solver.end(),
-                                      [](const SolverBody& s) { return s.dynamic; });
+  const bool anyDynamic =
+      std::any_of(m_Solver.begin(), m_Solver.end(), [](const SolverBody& s) { return s.dynamic; });
   const int substepsToRun = anyDynamic ? substeps : 0;
   if (anyDynamic) FindPairs(dt);
 

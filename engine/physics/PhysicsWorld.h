@@ -250,7 +250,7 @@ class PhysicsWorld final : public WorldSystem {
     Quaternion endRotation;
   };
   std::vector<KinematicMove> m_KinematicMovers;  // StepKinematicOnly's bodies that move
-  std::vector<bool> m_Calm, m_IslandCalm;  // UpdateSleep's scratch
+  std::vector<bool> m_Calm, m_IslandCalm;        // UpdateSleep's scratch
   std::vector<int> m_IslandParent;
   std::vector<float> m_IslandTime;
   // Islands of the current step; the list only grows, so that their lists keep their storage.
@@ -258,8 +258,8 @@ class PhysicsWorld final : public WorldSystem {
   size_t m_IslandCount = 0;
   bool m_ParallelIslands = false;  // this step's islands go to the workers
   size_t m_ParallelMinCost = kDefaultParallelMinCost;
-  std::vector<int> m_BodyIsland;    // per body: its island, or -1 when the substeps only read it
-  std::vector<int> m_RootIsland;    // BuildIslands' scratch: island of a union-find root
+  std::vector<int> m_BodyIsland;      // per body: its island, or -1 when the substeps only read it
+  std::vector<int> m_RootIsland;      // BuildIslands' scratch: island of a union-find root
   std::vector<int> m_ReadOnlyBodies;  // simulated bodies the substeps only read
   std::vector<size_t> m_IslandOrder;  // the islands as handed to the workers, largest first
   WorkerPool m_Pool{DefaultWorkerThreads()};

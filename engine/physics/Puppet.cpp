@@ -141,8 +141,7 @@ Quaternion Puppet::MappedRotation(int index) const {
   return Quaternion::Slerp(r, body->rotation(), m.props.mappingWeight * (1.0f - m_Blend));
 }
 
-inline void Puppet::CurrentPose(const Muscle& m, const Transform& target,
-                                DriveState& state) const {
+inline void Puppet::CurrentPose(const Muscle& m, const Transform& target, DriveState& state) const {
   state.poseThisStep = true;
   // A stamp is never handed out twice, so an equal one is this target with an unchanged pose.
   const uint64_t stamp = target.worldPoseStamp();
@@ -211,8 +210,8 @@ void Puppet::Drive(size_t index, const Step& step) {
   // The target's motion since the last step, worked out only where a pin or a release needs it.
   const float dt = step.dt;
   const auto motion = [&state, dt] {
-    return Motion{state.position, state.rotation, state.hasLast, state.lastPosition,
-                  state.lastRotation, dt};
+    return Motion{state.position,     state.rotation,     state.hasLast,
+                  state.lastPosition, state.lastRotation, dt};
   };
 
   // A muscle pinned with the full weight has an infinitely stiff pin: it sits exactly on its

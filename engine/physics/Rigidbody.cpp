@@ -112,7 +112,8 @@ Rigidbody::MassProperties Rigidbody::MassPropertiesOfShapes(
   return props;
 }
 
-Rigidbody::MassProperties Rigidbody::TensorOfShapes(const std::vector<ColliderShape>& shapes) const {
+Rigidbody::MassProperties Rigidbody::TensorOfShapes(
+    const std::vector<ColliderShape>& shapes) const {
   MassProperties props;
   props.inertia = Matrix4x4::identity();
   if (shapes.empty()) {

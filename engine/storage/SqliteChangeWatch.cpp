@@ -39,9 +39,9 @@ bool SqliteChangeWatch::Attach(sqlite3* db) {
 SqliteChangeWatch::Header SqliteChangeWatch::Read() const {
   Header header{};
   for (std::size_t i = 0; i < header.size(); ++i) header[i] = m_Index[i];
-  // Values read after this point (the cache refresh) must not be ordered before the header. The
-  // thread sanitizer does not model fences (and cannot see the other processes sharing this
-  // memory anyway), so its warning about them is silenced here only.
+    // Values read after this point (the cache refresh) must not be ordered before the header. The
+    // thread sanitizer does not model fences (and cannot see the other processes sharing this
+    // memory anyway), so its warning about them is silenced here only.
 #if defined(__SANITIZE_THREAD__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wtsan"

@@ -3,11 +3,11 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/tween/TweenSystem.h"
 
 namespace Engine::Tweening {
 namespace {
@@ -32,20 +32,18 @@ TweenManager& ManagerOf(C& component) {
 }  // namespace
 
 Tween ColorTo(Graphic& g, Color end, float duration) {
-  TweenAccessor<Color> access(
-      [](void* c) { return Of<Graphic>(c).color(); },
-      [](void* c, Color v) { Of<Graphic>(c).SetColor(v); }, &g);
+  TweenAccessor<Color> access([](void* c) { return Of<Graphic>(c).color(); },
+                              [](void* c, Color v) { Of<Graphic>(c).SetColor(v); }, &g);
   return Targeted(ManagerOf(g).To(access, end, duration), g);
 }
 
 Tween Fade(Graphic& g, float end, float duration) {
-  TweenAccessor<float> access(
-      [](void* c) { return Of<Graphic>(c).color().a; },
-      [](void* c, float v) {
-        Graphic& graphic = Of<Graphic>(c);
-        graphic.SetColor(graphic.color().WithAlpha(v));
-      },
-      &g);
+  TweenAccessor<float> access([](void* c) { return Of<Graphic>(c).color().a; },
+                              [](void* c, float v) {
+                                Graphic& graphic = Of<Graphic>(c);
+                                graphic.SetColor(graphic.color().WithAlpha(v));
+                              },
+                              &g);
   return Targeted(ManagerOf(g).To(access, end, duration), g);
 }
 

@@ -27,7 +27,8 @@ std::vector<Canvas*> RootCanvasesInHierarchyOrder(const World& world) {
     const GameObject& go = canvas->gameObject();
     if (go.IsDestroying() || !canvas->isRootCanvas()) continue;
     std::vector<size_t> path;
-    for (const GameObject* o = &go; o != nullptr; o = o->parent()) path.push_back(o->GetSiblingIndex());
+    for (const GameObject* o = &go; o != nullptr; o = o->parent())
+      path.push_back(o->GetSiblingIndex());
     std::reverse(path.begin(), path.end());
     found.emplace_back(std::move(path), canvas);
   }

@@ -91,7 +91,7 @@ class RectTransform final : public Component {
   mutable Vector2 m_Driven{};     // the local x, y last written to the Transform
   mutable Handle m_Parent{};      // the parent object at the last update
   mutable bool m_Synced = false;  // false until the first update adopts the Transform's place
-  mutable Rect m_Area{};            // the parent area of the last update
+  mutable Rect m_Area{};          // the parent area of the last update
   // The last update wrote the Transform and no own input changed since. After an adoption one
   // more update is due: writing the adopted place back can round it by an ulp.
   mutable bool m_Settled = false;

@@ -39,14 +39,14 @@ float clumsinessOf(float i_Skill) { return 1.0f - std::clamp(i_Skill, 0.0f, 1.0f
 }  // namespace
 
 void AutoPlayer::OnEnable() {
+  m_Subscriptions.push_back(ZandrelSDKSlim::GameManagerBase::OnLevelStarted.Subscribe(
+      [this] { m_IsLevelStarted = true; }));
   m_Subscriptions.push_back(
-      ZandrelSDKSlim::GameManagerBase::OnLevelStarted.Subscribe([this] { m_IsLevelStarted = true; }));
-  m_Subscriptions.push_back(Managers::GameCycleManager::UpdateListeners.Subscribe(
-      [this](eGameCycleType i_Type) {
+      Managers::GameCycleManager::UpdateListeners.Subscribe([this](eGameCycleType i_Type) {
         if (i_Type != eGameCycleType::MiniGame) m_IsLevelStarted = false;
       }));
-  m_Subscriptions.push_back(Objects::ButtonGestureInput::GestureListeners.Subscribe(
-      [this](eType) { ++m_Verdicts; }));
+  m_Subscriptions.push_back(
+      Objects::ButtonGestureInput::GestureListeners.Subscribe([this](eType) { ++m_Verdicts; }));
   StartCoroutine(play());
 }
 
@@ -129,10 +129,9 @@ Engine::Routine AutoPlayer::draw(eType i_Asked) {
   StrokeListeners.Raise(stroke);
   const int verdictsBefore = m_Verdicts;
   const float deadline = Engine::Time::time() + kVerdictPatience;
-  co_await Engine::Until(
-      [this, verdictsBefore, deadline] {
-        return m_Verdicts > verdictsBefore || Engine::Time::time() > deadline;
-      });
+  co_await Engine::Until([this, verdictsBefore, deadline] {
+    return m_Verdicts > verdictsBefore || Engine::Time::time() > deadline;
+  });
 }
 
 Engine::GameObject* AutoPlayer::visibleTapTarget() {

@@ -11,8 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Puppet.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Puppet.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
@@ -28,11 +28,11 @@ namespace ZR::Game::Content {
 
 namespace {
 
+using Characters::CharacterFoot;
 using Engine::GameObject;
 using Engine::MuscleGroup;
 using Engine::PrimitiveType;
 using Engine::Vector3;
-using Characters::CharacterFoot;
 
 // One bone of the body: where the animation holds it, how the physical body is shaped, and which
 // colour of the look paints the part that rides on it.
@@ -48,18 +48,48 @@ struct BoneSpec {
 
 // A chunky figure about 1.8 units tall, standing on its origin and facing +Z.
 constexpr std::array<BoneSpec, 6> kBones{{
-    {"Hips", MuscleGroup::Hips, -1, {0.0f, 0.55f, 0.0f}, PrimitiveType::Capsule,
-     {0.42f, 0.55f, 0.34f}, BoneSpec::Paint::Accent},
-    {"Spine", MuscleGroup::Spine, 0, {0.0f, 1.05f, 0.0f}, PrimitiveType::Capsule,
-     {0.56f, 0.5f, 0.4f}, BoneSpec::Paint::Body},
-    {"Head", MuscleGroup::Head, 1, {0.0f, 1.58f, 0.0f}, PrimitiveType::Sphere,
-     {0.42f, 0.42f, 0.42f}, BoneSpec::Paint::Head},
-    {"LeftArm", MuscleGroup::Arm, 1, {-0.38f, 1.05f, 0.0f}, PrimitiveType::Capsule,
-     {0.16f, 0.32f, 0.16f}, BoneSpec::Paint::Body},
-    {"RightArm", MuscleGroup::Arm, 1, {0.38f, 1.05f, 0.0f}, PrimitiveType::Capsule,
-     {0.16f, 0.32f, 0.16f}, BoneSpec::Paint::Body},
-    {"Nose", MuscleGroup::Prop, 2, {0.0f, 1.6f, 0.2f}, PrimitiveType::Box,
-     {0.08f, 0.08f, 0.08f}, BoneSpec::Paint::Accent},
+    {"Hips",
+     MuscleGroup::Hips,
+     -1,
+     {0.0f, 0.55f, 0.0f},
+     PrimitiveType::Capsule,
+     {0.42f, 0.55f, 0.34f},
+     BoneSpec::Paint::Accent},
+    {"Spine",
+     MuscleGroup::Spine,
+     0,
+     {0.0f, 1.05f, 0.0f},
+     PrimitiveType::Capsule,
+     {0.56f, 0.5f, 0.4f},
+     BoneSpec::Paint::Body},
+    {"Head",
+     MuscleGroup::Head,
+     1,
+     {0.0f, 1.58f, 0.0f},
+     PrimitiveType::Sphere,
+     {0.42f, 0.42f, 0.42f},
+     BoneSpec::Paint::Head},
+    {"LeftArm",
+     MuscleGroup::Arm,
+     1,
+     {-0.38f, 1.05f, 0.0f},
+     PrimitiveType::Capsule,
+     {0.16f, 0.32f, 0.16f},
+     BoneSpec::Paint::Body},
+    {"RightArm",
+     MuscleGroup::Arm,
+     1,
+     {0.38f, 1.05f, 0.0f},
+     PrimitiveType::Capsule,
+     {0.16f, 0.32f, 0.16f},
+     BoneSpec::Paint::Body},
+    {"Nose",
+     MuscleGroup::Prop,
+     2,
+     {0.0f, 1.6f, 0.2f},
+     PrimitiveType::Box,
+     {0.08f, 0.08f, 0.08f},
+     BoneSpec::Paint::Accent},
 }};
 
 constexpr float kFootOffsetX = 0.14f;
@@ -67,9 +97,12 @@ const Vector3 kFootSize{0.16f, 0.1f, 0.28f};
 
 Engine::Color paintOf(const Characters::SkinLookData& i_Look, BoneSpec::Paint i_Paint) {
   switch (i_Paint) {
-    case BoneSpec::Paint::Body: return i_Look.Body;
-    case BoneSpec::Paint::Head: return i_Look.Head;
-    case BoneSpec::Paint::Accent: return i_Look.Accent;
+    case BoneSpec::Paint::Body:
+      return i_Look.Body;
+    case BoneSpec::Paint::Head:
+      return i_Look.Head;
+    case BoneSpec::Paint::Accent:
+      return i_Look.Accent;
   }
   return i_Look.Body;
 }
@@ -147,8 +180,8 @@ void buildSkin(GameObject& i_Root, const CharacterContent::Sources& i_Sources,
   skin.SetRootGraphics(&looks);
   for (const std::string& lookName : i_LookNames) {
     const Characters::SkinLookData* colours = i_Sources.Looks.Find(lookName);
-    const Characters::SkinLookData look = colours != nullptr ? *colours
-                                                             : Characters::SkinLookData{lookName};
+    const Characters::SkinLookData look =
+        colours != nullptr ? *colours : Characters::SkinLookData{lookName};
     Characters::SkinSimple::SkinData data{lookName, {}};
     for (size_t i = 0; i < kBones.size(); ++i) {
       GameObject& part = world.CreateGameObject(lookName, bodies[i]);
@@ -190,7 +223,8 @@ CharacterContent::CharacterContent(Sources i_Sources)
 Engine::Prefab CharacterContent::SkinTemplate(const std::string& i_Name,
                                               std::vector<std::string> i_Looks) const {
   if (i_Looks.empty()) {
-    for (const Characters::SkinLookData& look : m_Sources->Looks.Looks) i_Looks.push_back(look.Name);
+    for (const Characters::SkinLookData& look : m_Sources->Looks.Looks)
+      i_Looks.push_back(look.Name);
   }
   return Engine::Prefab(i_Name, [sources = m_Sources, names = std::move(i_Looks)](
                                     GameObject& i_Root) { buildSkin(i_Root, *sources, names); });

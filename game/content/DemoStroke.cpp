@@ -15,7 +15,7 @@ using Engine::Vector2;
 
 // Points inserted along each template segment, so the wobble bends the straight parts.
 constexpr float kSubdivisionPixels = 12.0f;
-constexpr float kSlowestFinger = 50.0f;    // pixels per second
+constexpr float kSlowestFinger = 50.0f;   // pixels per second
 constexpr float kShortestFrame = 0.001f;  // seconds
 
 // A slow drift: two sine waves per axis along the stroke's length, with random phases.
@@ -74,8 +74,8 @@ DemoStroke DemoStroke::FromLine(const Data::GestureTemplatesAsset::Line& i_Line,
   for (size_t i = 1; i < corners.size(); ++i) {
     const Vector2 a = place(corners[i - 1]);
     const Vector2 b = place(corners[i]);
-    const int pieces = std::max(1, static_cast<int>(std::ceil(Vector2::Distance(a, b) /
-                                                              kSubdivisionPixels)));
+    const int pieces =
+        std::max(1, static_cast<int>(std::ceil(Vector2::Distance(a, b) / kSubdivisionPixels)));
     for (int k = 1; k <= pieces; ++k) {
       points.push_back(Vector2::Lerp(a, b, static_cast<float>(k) / static_cast<float>(pieces)));
       isCorner.push_back(k == pieces);

@@ -15,13 +15,13 @@ namespace ZR::Game::Content {
 class DemoStroke final {
  public:
   struct Style {
-    Engine::Vector2 Centre;              // screen pixels
-    float Size = 300.0f;                 // side of the template's unit square, in pixels
-    float RotationDegrees = 0.0f;        // counter-clockwise
+    Engine::Vector2 Centre;               // screen pixels
+    float Size = 300.0f;                  // side of the template's unit square, in pixels
+    float RotationDegrees = 0.0f;         // counter-clockwise
     Engine::Vector2 Stretch{1.0f, 1.0f};  // per axis, before the rotation
-    float Wobble = 0.0f;                 // amplitude of the slow drift, as a fraction of Size
-    float Tremor = 0.0f;                 // per-point noise, in pixels
-    float Speed = 900.0f;                // pixels per second along the line
+    float Wobble = 0.0f;                  // amplitude of the slow drift, as a fraction of Size
+    float Tremor = 0.0f;                  // per-point noise, in pixels
+    float Speed = 900.0f;                 // pixels per second along the line
   };
 
   // The style a person of that skill (0 clumsy … 1 sure) draws with, centred on `i_Centre`

@@ -35,6 +35,7 @@
 #include "game/gestures/GestureRendererController.h"
 #include "game/managers/HUDManager.h"
 #include "game/managers/InputManager.h"
+#include "game/minigames/base/EffectsSpawner.h"
 #include "game/services/RemoteSettingsManager.h"
 #include "game/tournament/GameCycleManager.h"
 #include "game/tournament/LevelSpawner.h"
@@ -42,7 +43,6 @@
 #include "game/tournament/MiniGamesManager.h"
 #include "game/tournament/lobby/LobbyBoardUI.h"
 #include "game/tournament/lobby/TexureBackground.h"
-#include "game/minigames/base/EffectsSpawner.h"
 #include "game/ui/DrawZone.h"
 #include "game/ui/results/ClaimPanel.h"
 #include "game/ui/results/CoinCountText.h"
@@ -193,8 +193,8 @@ GameScene::Handles GameScene::Build(Engine::World& i_World, const Options& i_Opt
   auto& backgroundRenderer = background.AddComponent<Engine::MeshRenderer>();
   backgroundRenderer.SetPrimitive(Engine::PrimitiveType::Quad);
   if (const Data::GameConfigDev* dev = Data::GameConfigDev::Instance()) {
-    backgroundRenderer.SetSharedMaterial(std::make_shared<Engine::Material>(
-        *dev->MaterialData.Background));
+    backgroundRenderer.SetSharedMaterial(
+        std::make_shared<Engine::Material>(*dev->MaterialData.Background));
   }
   auto& texture = background.AddComponent<Objects::TexureBackground>();
   texture.SetMeshRenderer(&backgroundRenderer);
@@ -318,7 +318,8 @@ void GameScene::buildUserInterface(Engine::World& i_World, GameObject& i_Canvas,
   }
   // The lobby's on-screen board: how many are in, remain, qualified.
   if (screens.LobbyInfo.Root) {
-    GameObject& board = i_World.CreateGameObject("LobbyBoard", &screens.LobbyInfo.Root->gameObject());
+    GameObject& board =
+        i_World.CreateGameObject("LobbyBoard", &screens.LobbyInfo.Root->gameObject());
     auto& boardRect = Engine::RectTransform::Ensure(board);
     boardRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     boardRect.SetSizeDelta(kBoardSize);

@@ -63,28 +63,29 @@ Engine::Prefab LobbyContent::PodiumTemplate() const {
 }
 
 Engine::Prefab LobbyContent::LobbyTemplate() const {
-  return Engine::Prefab("Lobby", [data = m_Data, podium = PodiumTemplate()](Engine::GameObject& i_Root) {
-    Engine::World& world = i_Root.world();
-    auto& lobby = i_Root.AddComponent<Objects::Lobby>();
-    Engine::GameObject& floor = world.CreateGameObject("Floor", &i_Root);
-    floor.transform().SetLocalPosition({0.0f, -0.01f, -8.0f});
-    floor.transform().SetLocalScale({40.0f, 1.0f, 40.0f});
-    addShape(floor, Engine::PrimitiveType::Plane, kFloorColor, "LobbyFloor");
-    Engine::GameObject& podiums = world.CreateGameObject("Podiums", &i_Root);
-    Engine::GameObject& camera = world.CreateGameObject("CameraPoint", &i_Root);
-    camera.transform().SetLocalPosition({0.0f, 9.0f, 11.0f});
-    camera.transform().SetLocalEulerAngles({35.0f, 180.0f, 0.0f});
-    Engine::GameObject& winner = world.CreateGameObject("WinnerEffect", &i_Root);
-    winner.transform().SetLocalPosition({0.0f, 3.5f, 0.0f});
-    addShape(winner, Engine::PrimitiveType::Sphere, Engine::Color(1.0f, 0.84f, 0.0f, 1.0f),
-             "WinnerEffect");
-    winner.SetActive(false);
-    lobby.SetRoot(&podiums.transform());
-    lobby.SetCameraPosition(&camera.transform());
-    lobby.SetWinnerEffect(&winner);
-    lobby.SetPositionData(data.PositionData);
-    lobby.SetPrefabs({podium});
-  });
+  return Engine::Prefab(
+      "Lobby", [data = m_Data, podium = PodiumTemplate()](Engine::GameObject& i_Root) {
+        Engine::World& world = i_Root.world();
+        auto& lobby = i_Root.AddComponent<Objects::Lobby>();
+        Engine::GameObject& floor = world.CreateGameObject("Floor", &i_Root);
+        floor.transform().SetLocalPosition({0.0f, -0.01f, -8.0f});
+        floor.transform().SetLocalScale({40.0f, 1.0f, 40.0f});
+        addShape(floor, Engine::PrimitiveType::Plane, kFloorColor, "LobbyFloor");
+        Engine::GameObject& podiums = world.CreateGameObject("Podiums", &i_Root);
+        Engine::GameObject& camera = world.CreateGameObject("CameraPoint", &i_Root);
+        camera.transform().SetLocalPosition({0.0f, 9.0f, 11.0f});
+        camera.transform().SetLocalEulerAngles({35.0f, 180.0f, 0.0f});
+        Engine::GameObject& winner = world.CreateGameObject("WinnerEffect", &i_Root);
+        winner.transform().SetLocalPosition({0.0f, 3.5f, 0.0f});
+        addShape(winner, Engine::PrimitiveType::Sphere, Engine::Color(1.0f, 0.84f, 0.0f, 1.0f),
+                 "WinnerEffect");
+        winner.SetActive(false);
+        lobby.SetRoot(&podiums.transform());
+        lobby.SetCameraPosition(&camera.transform());
+        lobby.SetWinnerEffect(&winner);
+        lobby.SetPositionData(data.PositionData);
+        lobby.SetPrefabs({podium});
+      });
 }
 
 }  // namespace ZR::Game::Content

@@ -302,8 +302,8 @@ GameWinPanel BuildGameWinPanel(GameObject& i_Parent, const UI::ResultsScreensDat
   GameWinPanel panel;
   panel.Root = &screen;
   // A new tournament: the game is reset, which is no defeat.
-  panel.PlayAgain = MakeButton(screen, "PlayAgain", {0.5f, 0.0f}, {0.0f, 220.0f},
-                               {460.0f, 150.0f}, kGreen, data.PlayAgainCaption, 64);
+  panel.PlayAgain = MakeButton(screen, "PlayAgain", {0.5f, 0.0f}, {0.0f, 220.0f}, {460.0f, 150.0f},
+                               kGreen, data.PlayAgainCaption, 64);
   panel.PlayAgain.Button->gameObject().AddComponent<UI::ButtonRestart>().m_SetLevelFail = false;
   return panel;
 }

@@ -29,11 +29,16 @@ std::string gestureName(eType i_Type) {
 std::string miniGameName(Data::GameConstants::eMiniGameType i_Type) {
   using eMiniGameType = Data::GameConstants::eMiniGameType;
   switch (i_Type) {
-    case eMiniGameType::Running: return "Running";
-    case eMiniGameType::PistolDuel: return "Pistol duel";
-    case eMiniGameType::MagicDuel: return "Magic duel";
-    case eMiniGameType::Climbing: return "Climbing";
-    case eMiniGameType::BalloonsWar: return "Balloon wars";
+    case eMiniGameType::Running:
+      return "Running";
+    case eMiniGameType::PistolDuel:
+      return "Pistol duel";
+    case eMiniGameType::MagicDuel:
+      return "Magic duel";
+    case eMiniGameType::Climbing:
+      return "Climbing";
+    case eMiniGameType::BalloonsWar:
+      return "Balloon wars";
   }
   return "a mini-game";
 }
@@ -200,8 +205,7 @@ void TournamentCommentator::strokeDrawn(const AutoPlayer::Stroke& i_Stroke) {
   m_HasStroke = true;
 }
 
-void TournamentCommentator::finished(const Data::LobbyCharacterPtr& i_Character,
-                                     bool i_Qualified) {
+void TournamentCommentator::finished(const Data::LobbyCharacterPtr& i_Character, bool i_Qualified) {
   if (m_Phase != eGameCycleType::MiniGame && m_Phase != eGameCycleType::MiniGameWin &&
       m_Phase != eGameCycleType::MiniGameDefeat) {
     return;

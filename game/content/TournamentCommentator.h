@@ -22,9 +22,9 @@ class TournamentCommentator final : public Engine::Component {
 
   // What a tournament came to, as the commentator saw it.
   struct Tally {
-    int Tournaments = 0;    // tournaments finished (won or lost)
+    int Tournaments = 0;  // tournaments finished (won or lost)
     int Won = 0;
-    int Rounds = 0;         // rounds played by the player
+    int Rounds = 0;  // rounds played by the player
     int StrokesAccepted = 0;
     int StrokesRejected = 0;
     int CoinsEarned = 0;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/EaseNames.h"
 #include "engine/assets/RecordSchema.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
-#include "engine/assets/EaseNames.h"
 #include "game/core/GameConstants.h"
 
 namespace ZandrelSDKSlim {

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "engine/assets/EaseNames.h"
 #include "engine/assets/RecordSchema.h"
 #include "engine/tween/Ease.h"
-#include "engine/assets/EaseNames.h"
 
 namespace ZR::Game::Data {
 

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
+#include "engine/assets/EaseNames.h"
 #include "engine/assets/RecordSchema.h"
 #include "engine/math/Color.h"
 #include "engine/tween/Ease.h"
-#include "engine/assets/EaseNames.h"
 
 namespace ZandrelSDKSlim {
 

@@ -1,9 +1,9 @@
 // One animated transition as settings describe it: its duration, ease and delay in seconds.
 #pragma once
 
+#include "engine/assets/EaseNames.h"
 #include "engine/assets/RecordSchema.h"
 #include "engine/tween/Ease.h"
-#include "engine/assets/EaseNames.h"
 
 namespace ZR::Game::Data {
 

@@ -14,12 +14,15 @@ using Asset = GestureTemplatesAsset;
 
 void DescribeRecord(Engine::RecordSchema<Asset::Line>& r) {
   r.Field("closed", &Asset::Line::closed);
-  r.Field("points", &Asset::Line::points).NonEmpty().Check([](const std::vector<Engine::Vector2>& points) {
-    for (const Engine::Vector2& p : points) {
-      if (!std::isfinite(p.x) || !std::isfinite(p.y)) return std::string("points must be finite");
-    }
-    return std::string();
-  });
+  r.Field("points", &Asset::Line::points)
+      .NonEmpty()
+      .Check([](const std::vector<Engine::Vector2>& points) {
+        for (const Engine::Vector2& p : points) {
+          if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return std::string("points must be finite");
+        }
+        return std::string();
+      });
 }
 
 void DescribeRecord(Engine::RecordSchema<Asset::Template>& r) {

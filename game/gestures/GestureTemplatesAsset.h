@@ -15,13 +15,22 @@
 template <>
 struct Engine::EnumNames<ZR::Game::Data::GestureType::eType> {
   using E = ZR::Game::Data::GestureType::eType;
-  static constexpr Engine::EnumName<E> Names[] = {
-      {E::None, "None"},     {E::Universal, "Universal"}, {E::LineH, "LineH"},
-      {E::LineV, "LineV"},   {E::Circle, "Circle"},       {E::Square, "Square"},
-      {E::V_Down, "V_Down"}, {E::V_Up, "V_Up"},           {E::Z, "Z"},
-      {E::N, "N"},           {E::Bolt, "Bolt"},           {E::Loop, "Loop"},
-      {E::Triangle, "Triangle"}, {E::Right, "Right"},     {E::Left, "Left"},
-      {E::W, "W"}};
+  static constexpr Engine::EnumName<E> Names[] = {{E::None, "None"},
+                                                  {E::Universal, "Universal"},
+                                                  {E::LineH, "LineH"},
+                                                  {E::LineV, "LineV"},
+                                                  {E::Circle, "Circle"},
+                                                  {E::Square, "Square"},
+                                                  {E::V_Down, "V_Down"},
+                                                  {E::V_Up, "V_Up"},
+                                                  {E::Z, "Z"},
+                                                  {E::N, "N"},
+                                                  {E::Bolt, "Bolt"},
+                                                  {E::Loop, "Loop"},
+                                                  {E::Triangle, "Triangle"},
+                                                  {E::Right, "Right"},
+                                                  {E::Left, "Left"},
+                                                  {E::W, "W"}};
 };
 
 namespace ZR::Game::Data {
@@ -50,8 +59,7 @@ class GestureTemplatesAsset {
   std::vector<Gesture> gestures;
 
   // Throws Engine::AssetError naming the file and the JSON path of the first mistake.
-  static GestureTemplatesAsset Load(const Engine::Assets& assets,
-                                    std::string_view path = kPath);
+  static GestureTemplatesAsset Load(const Engine::Assets& assets, std::string_view path = kPath);
   // The catalogue entries in file order, ready for the stroke verdict.
   std::vector<GestureJudge::Entry> ToEntries() const;
 };

@@ -1,7 +1,6 @@
 // The HUD's input hook.
 #include "game/managers/HUDManager.h"
 
-
 #include "engine/core/GameObject.h"
 #include "game/managers/InputManager.h"
 

@@ -30,9 +30,12 @@ namespace {
 eCharacterOutcome outcomeOf(Characters::CharacterBase::eState i_State) {
   using eState = Characters::CharacterBase::eState;
   switch (i_State) {
-    case eState::Victory: return eCharacterOutcome::Victory;
-    case eState::Defeat: return eCharacterOutcome::Defeat;
-    case eState::Run: break;
+    case eState::Victory:
+      return eCharacterOutcome::Victory;
+    case eState::Defeat:
+      return eCharacterOutcome::Defeat;
+    case eState::Run:
+      break;
   }
   return eCharacterOutcome::None;
 }

@@ -88,9 +88,9 @@ TEST(CommandLineTest, TournamentsArePlayedToTheirEndAndTheProgressIsKept) {
   const fs::path data = FreshDir("progress");
   const GameRun won = Game("--data-dir '" + data.string() + "' --seed 5 --skill 1");
   ASSERT_EQ(won.code, 0) << won.out;
-  for (const char* moment : {"Welcome to the lobby", "Looking for contestants", "Round 1",
-                             "stroke: drew the", "accepted", "over the line",
-                             "You win the tournament"}) {
+  for (const char* moment :
+       {"Welcome to the lobby", "Looking for contestants", "Round 1", "stroke: drew the",
+        "accepted", "over the line", "You win the tournament"}) {
     EXPECT_NE(won.out.find(moment), std::string::npos) << moment << "\n" << won.out;
   }
   ASSERT_TRUE(Engine::PlayerPrefs::Open(data / "prefs.sqlite"));
@@ -101,7 +101,8 @@ TEST(CommandLineTest, TournamentsArePlayedToTheirEndAndTheProgressIsKept) {
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("BestRanking", 999), 1);
   Engine::PlayerPrefs::Close();
 
-  const GameRun lost = Game("--data-dir '" + data.string() + "' sim --seed 3 --skill 0 --commentary");
+  const GameRun lost =
+      Game("--data-dir '" + data.string() + "' sim --seed 3 --skill 0 --commentary");
   ASSERT_EQ(lost.code, 0) << lost.out;
   EXPECT_NE(lost.out.find("Knocked out"), std::string::npos) << lost.out;
   EXPECT_NE(lost.out.find("Final place"), std::string::npos) << lost.out;

@@ -35,9 +35,9 @@ std::string Circle(int n, float r) {
 
 TEST(RecognizeCommandTest, JudgesStrokesAgainstTheAskedTypes) {
   const std::string circle = Circle(64, 150);
-  const auto answers = Recognize("{\"points\":" + circle + "}\n" +
-                           "{\"points\":" + circle + ",\"types\":[\"LineH\"]}\n" +
-                           "{\"lines\":[{\"points\":[[100,400],[400,400]]}]}\n");
+  const auto answers =
+      Recognize("{\"points\":" + circle + "}\n" + "{\"points\":" + circle +
+                ",\"types\":[\"LineH\"]}\n" + "{\"lines\":[{\"points\":[[100,400],[400,400]]}]}\n");
   ASSERT_EQ(answers.size(), 3u);
   EXPECT_EQ(answers[0]["type"], "Circle");
   EXPECT_TRUE(answers[0]["accepted"].get<bool>());
@@ -60,8 +60,10 @@ TEST(RecognizeCommandTest, BadLinesGetAnErrorAndTheRunGoesOn) {
       "{\"points\":[[1,2]],\"types\":[\"Nope\"]}\n"
       "{\"points\":[[5,5]]}\n"
       "{\"points\":[[5,5],[5,5],[5,5]]}\n"
-      "{\"points\":" + huge + "}\n"
-      "{\"points\":[[0,0],[200,0]]}\n",
+      "{\"points\":" +
+          huge +
+          "}\n"
+          "{\"points\":[[0,0],[200,0]]}\n",
       &code);
   EXPECT_EQ(code, 0);
   ASSERT_EQ(answers.size(), 9u);

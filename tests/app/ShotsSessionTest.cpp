@@ -79,8 +79,7 @@ class ShotsSessionTest : public ::testing::Test {
     // A tournament with a round won, then lost: every kind of moment comes up.
     s_Options.Session.Seed = 2;
     // A folder of this process's own: the cases run side by side, each with this set-up.
-    s_Options.OutDir =
-        fs::path(::testing::TempDir()) / ("gg-shots-" + std::to_string(getpid()));
+    s_Options.OutDir = fs::path(::testing::TempDir()) / ("gg-shots-" + std::to_string(getpid()));
     s_Options.EverySeconds = 20.0;
     fs::remove_all(s_Options.OutDir);
     GlyphGauntlet::ShotsSession session(s_Options);

@@ -214,8 +214,8 @@ TEST_F(WindowInputTest, AButtonUnderTheStrokeGetsItsClick) {
 
 TEST_F(WindowInputTest, FocusLossPausesAndLetsGoOfWhatIsHeld) {
   std::vector<bool> pauses;
-  auto subscription = Engine::Application::pauseChanged.Subscribe(
-      [&](bool paused) { pauses.push_back(paused); });
+  auto subscription =
+      Engine::Application::pauseChanged.Subscribe([&](bool paused) { pauses.push_back(paused); });
   PushMouseButton(50, 50, true);
   PushKey(SDLK_LSHIFT, true);
   ASSERT_TRUE(Frame());

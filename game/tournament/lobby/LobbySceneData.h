@@ -5,10 +5,10 @@
 
 #include <vector>
 
+#include "engine/assets/EaseNames.h"
 #include "engine/assets/RecordSchema.h"
 #include "engine/math/Color.h"
 #include "engine/tween/Ease.h"
-#include "engine/assets/EaseNames.h"
 #include "game/tournament/lobby/PositionData.h"
 
 namespace ZR::Game::Objects {

@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "engine/assets/EaseNames.h"
 #include "engine/assets/RecordSchema.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
-#include "engine/assets/EaseNames.h"
 
 namespace ZR::Game::UI {
 

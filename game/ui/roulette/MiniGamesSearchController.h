@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/assets/EaseNames.h"
 #include "engine/assets/RecordSchema.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -14,7 +15,6 @@
 #include "engine/core/Routine.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
-#include "engine/assets/EaseNames.h"
 #include "game/core/GameConstants.h"
 
 namespace Engine {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/assets/EaseNames.h"
 #include "engine/assets/EnumNames.h"
 #include "engine/assets/RecordSchema.h"
 #include "engine/core/Component.h"
@@ -14,7 +15,6 @@
 #include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "engine/assets/EaseNames.h"
 
 namespace Engine {
 class CanvasGroup;

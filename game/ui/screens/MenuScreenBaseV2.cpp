@@ -59,8 +59,8 @@ void MenuScreenBaseV2::Start() {
       Managers::GameCycleManager::UpdateListeners.Subscribe([self](eGameCycleType i_Type) {
         if (auto* live = self.Get()) live->gameCycleUpdatedCallback(i_Type);
       }));
-  m_Subscriptions.push_back(
-      MiniGames::MiniGameBase::IsReadyListeners.Subscribe([self](MiniGames::MiniGameBase& i_MiniGame) {
+  m_Subscriptions.push_back(MiniGames::MiniGameBase::IsReadyListeners.Subscribe(
+      [self](MiniGames::MiniGameBase& i_MiniGame) {
         if (auto* live = self.Get()) live->miniGameReadyCallback(&i_MiniGame);
       }));
   m_Subscriptions.push_back(Managers::MiniGamesManager::NewMiniGameSelectedListeners.Subscribe(

@@ -23,9 +23,9 @@ TEST(EventTest, ChangesDuringARaiseTakeEffectAtTheNextRaise) {
   Engine::ListenerId b = 0;
   Engine::ListenerId a = event.Add([&] {
     seen.push_back('a');
-    event.Remove(a);                                 // itself
-    event.Remove(b);                                 // another, later in the list
-    event.Add([&] { seen.push_back('c'); });         // a newcomer
+    event.Remove(a);                          // itself
+    event.Remove(b);                          // another, later in the list
+    event.Add([&] { seen.push_back('c'); });  // a newcomer
   });
   b = event.Add([&] { seen.push_back('b'); });
   event.Raise();

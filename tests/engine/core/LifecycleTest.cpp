@@ -29,10 +29,19 @@ class Probe : public Engine::Component {
   std::function<void(Probe&)> onAwake, onStart, onUpdate;
 
  protected:
-  void Awake() override { Note("Awake"); if (onAwake) onAwake(*this); }
+  void Awake() override {
+    Note("Awake");
+    if (onAwake) onAwake(*this);
+  }
   void OnEnable() override { Note("OnEnable"); }
-  void Start() override { Note("Start"); if (onStart) onStart(*this); }
-  void Update() override { Note("Update"); if (onUpdate) onUpdate(*this); }
+  void Start() override {
+    Note("Start");
+    if (onStart) onStart(*this);
+  }
+  void Update() override {
+    Note("Update");
+    if (onUpdate) onUpdate(*this);
+  }
   void LateUpdate() override { Note("LateUpdate"); }
   void OnDisable() override { Note("OnDisable"); }
   void OnDestroy() override { Note("OnDestroy"); }
@@ -133,7 +142,10 @@ TEST_F(LifecycleTest, DestroyDuringUpdateKeepsTheFrameStable) {
   b.AddComponent<Probe>();
   world.RunFrames(1);
   Take();
-  pa.onUpdate = [&](Probe&) { world.Destroy(&b); world.Destroy(&a); };
+  pa.onUpdate = [&](Probe&) {
+    world.Destroy(&b);
+    world.Destroy(&a);
+  };
   world.RunFrames(1);
   EXPECT_EQ(Take(), (Lines{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "b.OnDisable",
                            "b.OnDestroy", "a.OnDisable", "a.OnDestroy"}));
@@ -260,7 +272,8 @@ TEST_F(LifecycleTest, EachPerFrameHookRunsWhereverItIsOverridden) {
   EXPECT_EQ(Take(), (Lines{"fixed.FixedUpdate", "update.Update", "late.LateUpdate"}));
 }
 
-// Only lifecycle hooks, no per-frame one: it stays out of the update list, yet gets every hook it has.
+// Only lifecycle hooks, no per-frame one: it stays out of the update list, yet gets every hook it
+// has.
 class LifecycleOnly final : public Engine::Component {
  protected:
   void Awake() override { Note("Awake"); }
@@ -292,7 +305,8 @@ TEST_F(LifecycleTest, AComponentWithoutPerFrameHooksStillGetsItsLifecycle) {
                            "busy.Update", "busy.LateUpdate"}));
   world.Destroy(&quiet);
   world.RunFrames(1);
-  EXPECT_EQ(Take(), (Lines{"busy.Update", "busy.LateUpdate", "quiet.OnDisable", "quiet.OnDestroy"}));
+  EXPECT_EQ(Take(),
+            (Lines{"busy.Update", "busy.LateUpdate", "quiet.OnDisable", "quiet.OnDestroy"}));
 }
 
 // The update list is rebuilt only from where a re-enabled or early component goes in; holes left
@@ -354,10 +368,22 @@ TEST_F(LifecycleTest, UpdateOrderHoldsAcrossReenablesHolesAndCompaction) {
   const std::vector<std::pair<const char*, std::function<void()>>> steps = {
       {"one in the middle goes quiet", [&] { setEnabled("d", false); }},
       {"it comes back among the others", [&] { setEnabled("d", true); }},
-      {"the first and the last go quiet", [&] { setEnabled("a", false); setEnabled("h", false); }},
+      {"the first and the last go quiet",
+       [&] {
+         setEnabled("a", false);
+         setEnabled("h", false);
+       }},
       {"the first comes back at the front", [&] { setEnabled("a", true); }},
-      {"a hole, then one re-enabled behind it", [&] { destroy("b"); setEnabled("h", true); }},
-      {"a new early one and a new late one", [&] { add("E2", true); add("i", false); }},
+      {"a hole, then one re-enabled behind it",
+       [&] {
+         destroy("b");
+         setEnabled("h", true);
+       }},
+      {"a new early one and a new late one",
+       [&] {
+         add("E2", true);
+         add("i", false);
+       }},
       {"enough holes to close them, with a re-enable in the same frame",
        [&] {
          destroy("c");

@@ -18,7 +18,8 @@ void ExpectEachTaskOnce(WorkerPool& pool, size_t count, const char* what) {
   std::vector<int> hits(count + 1, 0);
   auto task = [&](size_t i) { ++hits[i]; };
   pool.Run(count, task);
-  for (size_t i = 0; i < count; ++i) ASSERT_EQ(hits[i], 1) << what << ", task " << i << " of " << count;
+  for (size_t i = 0; i < count; ++i)
+    ASSERT_EQ(hits[i], 1) << what << ", task " << i << " of " << count;
   EXPECT_EQ(hits[count], 0) << what;
 }
 

@@ -102,7 +102,8 @@ const IslandCase kCases[] = {
     {"four chains falling onto the floor",
      [](Rig& r) {
        PhysicsTest::AddFloor(r.world);
-       for (int i = 0; i < 4; ++i) AddChain(r, {0, 0.6f + 0.3f * static_cast<float>(i), 1.0f * static_cast<float>(i)});
+       for (int i = 0; i < 4; ++i)
+         AddChain(r, {0, 0.6f + 0.3f * static_cast<float>(i), 1.0f * static_cast<float>(i)});
      },
      Nothing, 4, false},
     {"two chains hanging from one moving kinematic body, one free chain",
@@ -141,7 +142,8 @@ const IslandCase kCases[] = {
        r.mover = &AddKinematicBox(r, {-3, 0.3f, 0}, {0.5f, 0.6f, 0.5f});
      },
      [](Rig& r, int step) {
-       if (step > 150) r.mover->MovePosition({-3 + 0.03f * static_cast<float>(step - 150), 0.3f, 0});
+       if (step > 150)
+         r.mover->MovePosition({-3 + 0.03f * static_cast<float>(step - 150), 0.3f, 0});
      },
      2, true},
     {"chains pinned to the world",

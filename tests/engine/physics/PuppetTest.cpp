@@ -346,9 +346,9 @@ TEST_F(PuppetFigure, HeldBodiesFollowEveryChangeOfAStillTargetOrOfThemselves) {
     Puppet::Mode mode;
   };
   // Active with the full pin weight holds them as much as the modes do.
-  for (const Hold hold : {Hold{"kinematic", Puppet::Mode::Kinematic},
-                          Hold{"fully pinned", Puppet::Mode::Active},
-                          Hold{"disabled", Puppet::Mode::Disabled}}) {
+  for (const Hold hold :
+       {Hold{"kinematic", Puppet::Mode::Kinematic}, Hold{"fully pinned", Puppet::Mode::Active},
+        Hold{"disabled", Puppet::Mode::Disabled}}) {
     puppet->SetMode(hold.mode, 0.0f);
     for (const Case& c : cases) {
       StepSeconds(world, 0.1f);
@@ -358,8 +358,8 @@ TEST_F(PuppetFigure, HeldBodiesFollowEveryChangeOfAStillTargetOrOfThemselves) {
         const int muscle = static_cast<int>(i);
         EXPECT_TRUE(Near(bodies[i]->position(), puppet->MappedPosition(muscle), 1e-6f))
             << hold.name << ", " << c.change << ": " << bodies[i]->name();
-        EXPECT_TRUE(Quaternion::SameRotation(bodies[i]->rotation(),
-                                             puppet->MappedRotation(muscle), 1e-6f))
+        EXPECT_TRUE(
+            Quaternion::SameRotation(bodies[i]->rotation(), puppet->MappedRotation(muscle), 1e-6f))
             << hold.name << ", " << c.change << ": " << bodies[i]->name();
       }
     }

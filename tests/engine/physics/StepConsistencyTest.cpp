@@ -56,12 +56,13 @@ TEST(StepConsistencyTest, KinematicBodiesAloneStepAsInAWorldWithADynamicBody) {
          r.bodies[1]->MovePosition({0.5f, 2.5f, 0.25f});
        }},
       {"parent moved alone, carrying its child",
-       [](KinematicRig& r) { r.bodies[0]->MovePosition({0, 1.5f, 1}); }},
+       [](KinematicRig& r) {
+         r.bodies[0]->MovePosition({0, 1.5f, 1});
+       }},
       {"offset body turned", [turn](KinematicRig& r) { r.bodies[2]->MoveRotation(turn); }},
       {"a collider added as it turns (its centre of mass moves)",
        [](KinematicRig& r) {
-         Engine::GameObject& arm =
-             r.world.CreateGameObject("arm", &r.bodies[2]->gameObject());
+         Engine::GameObject& arm = r.world.CreateGameObject("arm", &r.bodies[2]->gameObject());
          arm.transform().SetLocalPosition({0, 0, 1});
          arm.AddComponent<Engine::BoxCollider>();
          r.bodies[2]->MoveRotation(Quaternion::identity());
@@ -71,13 +72,15 @@ TEST(StepConsistencyTest, KinematicBodiesAloneStepAsInAWorldWithADynamicBody) {
          r.bodies[2]->gameObject().GetComponentInChildren<Engine::BoxCollider>()->SetEnabled(false);
          r.bodies[2]->MoveRotation(turn);
        }},
-      {"moved onto its own pose", [](KinematicRig& r) {
-         r.bodies[2]->MovePosition(r.bodies[2]->position());
-       }},
+      {"moved onto its own pose",
+       [](KinematicRig& r) { r.bodies[2]->MovePosition(r.bodies[2]->position()); }},
       {"teleported by its transform",
-       [](KinematicRig& r) { r.bodies[1]->transform().SetPosition({-1, 0, 0}); }},
+       [](KinematicRig& r) {
+         r.bodies[1]->transform().SetPosition({-1, 0, 0});
+       }},
       // Nothing applied waits on a kinematic body for the shortcut to drop.
-      {"force added while kinematic", [](KinematicRig& r) {
+      {"force added while kinematic",
+       [](KinematicRig& r) {
          r.bodies[2]->AddForce({100, 0, 0}, ForceMode::VelocityChange);
        }},
       {"made dynamic", [](KinematicRig& r) { r.bodies[2]->SetIsKinematic(false); }},

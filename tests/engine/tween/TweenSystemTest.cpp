@@ -68,10 +68,10 @@ TEST(TweenSystemTest, KillByTargetSparesOthers) {
 
 }  // namespace
 
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/tween/UiTweens.h"
 
 namespace {
 

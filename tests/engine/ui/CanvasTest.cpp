@@ -162,8 +162,9 @@ TEST_F(CanvasTest, ManyScreenPointsConvertExactlyAsOneAtATime) {
   Canvas& canvas = MakeCanvas("ByCamera");
   canvas.SetRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
   canvas.SetWorldCamera(&camera);
-  RectTransform& rt = MakeRect("Zone", canvas.gameObject(),
-                               {.anchorMin = {0, 0}, .anchorMax = {1, 0.5f}, .pivot = {0.2f, 0.7f}});
+  RectTransform& rt =
+      MakeRect("Zone", canvas.gameObject(),
+               {.anchorMin = {0, 0}, .anchorMax = {1, 0.5f}, .pivot = {0.2f, 0.7f}});
   rt.transform().SetLocalEulerAngles({0, 0, 20});
   const std::vector<Vector2> screen{{10, 20}, {360.5f, 640.25f}, {719, 1279}, {-50, 3000}};
   auto check = [&](const char* after) {
@@ -223,12 +224,15 @@ using CanvasLayoutTest = UiTest::UiScene;
 // against its parent's fresh layout, top down; a hidden branch is laid out once it is shown.
 TEST_F(CanvasLayoutTest, ShownRectanglesFollowTheScreenAndHiddenOnesCatchUpWhenShown) {
   Canvas& canvas = MakeCanvas();
-  RectTransform& panel = MakeRect("Panel", canvas.gameObject(),
-                                  {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-100, -100}});
-  RectTransform& corner = MakeRect("Corner", panel.gameObject(),
-                                   {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .sizeDelta = {10, 10}});
-  RectTransform& hidden = MakeRect("Hidden", canvas.gameObject(),
-                                   {.anchorMin = {1, 0}, .anchorMax = {1, 0}, .sizeDelta = {10, 10}});
+  RectTransform& panel =
+      MakeRect("Panel", canvas.gameObject(),
+               {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-100, -100}});
+  RectTransform& corner =
+      MakeRect("Corner", panel.gameObject(),
+               {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .sizeDelta = {10, 10}});
+  RectTransform& hidden =
+      MakeRect("Hidden", canvas.gameObject(),
+               {.anchorMin = {1, 0}, .anchorMax = {1, 0}, .sizeDelta = {10, 10}});
   hidden.gameObject().SetActive(false);
   world.RunFrames(1);
   EXPECT_TRUE(Near(corner.transform().localPosition(), Vector3(310, 590, 0), 1e-3f));

@@ -68,33 +68,54 @@ struct Tree {
 const std::vector<std::pair<const char*, std::function<void(Tree&)>>> kScript = {
     {"nothing changes", [](Tree&) {}},
     {"the screen is resized", [](Tree&) { Engine::Screen::SetResolution(1080, 1920); }},
-    {"a deep size changes", [](Tree& t) { t.leftInner->SetSizeDelta({11, 13}); }},
-    {"anchors high up change", [](Tree& t) { t.left->SetAnchors({0.05f, 0.1f}, {0.45f, 0.8f}); }},
-    {"a pivot changes", [](Tree& t) { t.leftLeaf->SetPivot({0.2f, 0.9f}); }},
+    {"a deep size changes",
+     [](Tree& t) {
+       t.leftInner->SetSizeDelta({11, 13});
+     }},
+    {"anchors high up change",
+     [](Tree& t) {
+       t.left->SetAnchors({0.05f, 0.1f}, {0.45f, 0.8f});
+     }},
+    {"a pivot changes",
+     [](Tree& t) {
+       t.leftLeaf->SetPivot({0.2f, 0.9f});
+     }},
     {"a tween moves a Transform",
-     [](Tree& t) { t.leftInner->transform().SetLocalPosition({40.3f, -12.7f, 2}); }},
-    {"an anchored position is set", [](Tree& t) { t.deepLeaf->SetAnchoredPosition({-3.3f, 8.1f}); }},
+     [](Tree& t) {
+       t.leftInner->transform().SetLocalPosition({40.3f, -12.7f, 2});
+     }},
+    {"an anchored position is set",
+     [](Tree& t) {
+       t.deepLeaf->SetAnchoredPosition({-3.3f, 8.1f});
+     }},
     {"a parent's size changes and its child is placed in the same frame",
      [](Tree& t) {
        t.leftInner->SetSizeDelta({21, 8});
        t.leftLeaf->SetAnchoredPosition({4, -2});
      }},
-    {"a moved Transform's child is read and placed at once", [](Tree& t) {
+    {"a moved Transform's child is read and placed at once",
+     [](Tree& t) {
        t.leftLeaf->transform().SetLocalPosition({1.5f, 2.5f, 0});
        t.deepLeaf->SetAnchoredPosition(t.deepLeaf->anchoredPosition() + Vector2(1, 1));
      }},
     {"a branch is hidden", [](Tree& t) { t.left->gameObject().SetActive(false); }},
     {"the screen changes while it is hidden",
      [](Tree&) { Engine::Screen::SetResolution(800, 600); }},
-    {"a hidden rectangle changes", [](Tree& t) { t.leftLeaf->SetSizeDelta({70, 5}); }},
+    {"a hidden rectangle changes",
+     [](Tree& t) {
+       t.leftLeaf->SetSizeDelta({70, 5});
+     }},
     {"the branch is shown again", [](Tree& t) { t.left->gameObject().SetActive(true); }},
     {"a leaf is reparented keeping its world pose",
      [](Tree& t) { t.rightLeaf->gameObject().SetParent(&t.leftInner->gameObject(), true); }},
     {"a leaf is reparented keeping its local pose",
      [](Tree& t) { t.deepLeaf->gameObject().SetParent(&t.right->gameObject(), false); }},
     {"a rectangle is added deep down",
-     [](Tree& t) { t.Add("Late", t.rightLeaf->gameObject(), {0, 1}, {0, 1}, {0, 1}, {9, 9}, {2, 3}); }},
-    {"a Transform is moved where it was", [](Tree& t) {
+     [](Tree& t) {
+       t.Add("Late", t.rightLeaf->gameObject(), {0, 1}, {0, 1}, {0, 1}, {9, 9}, {2, 3});
+     }},
+    {"a Transform is moved where it was",
+     [](Tree& t) {
        Engine::Transform& moved = t.leftLeaf->transform();
        const Vector3 place = moved.localPosition();
        moved.SetLocalPosition(place + Vector3(5, 5, 0));
@@ -147,9 +168,8 @@ TEST_F(IncrementalLayoutTest, EveryFrameMatchesAFullLayoutBitForBit) {
       const Vector3 a = incremental[step][node];
       const Vector3 b = full[step][node];
       EXPECT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z)
-          << "after \"" << kScript[step / 2].first << "\" (frame " << step % 2 << "), node "
-          << node << ": incremental (" << a.x << ", " << a.y << ") full (" << b.x << ", " << b.y
-          << ")";
+          << "after \"" << kScript[step / 2].first << "\" (frame " << step % 2 << "), node " << node
+          << ": incremental (" << a.x << ", " << a.y << ") full (" << b.x << ", " << b.y << ")";
     }
   }
 }

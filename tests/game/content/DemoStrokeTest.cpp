@@ -45,8 +45,7 @@ TEST(DemoStrokeTest, FramesWalkAtFingerSpeedAndDwellOnEveryCorner) {
   for (size_t i = 1; i < frames.size(); ++i) {
     EXPECT_LE(Engine::Vector2::Distance(frames[i - 1], frames[i]), 10.0f + 1e-3f) << i;
   }
-  EXPECT_NE(std::find(frames.begin(), frames.end(), Engine::Vector2(360.0f, 250.0f)),
-            frames.end());
+  EXPECT_NE(std::find(frames.begin(), frames.end(), Engine::Vector2(360.0f, 250.0f)), frames.end());
   EXPECT_EQ(frames.back(), stroke.Path().back());
   // Two legs of 335 px at 10 px a frame.
   EXPECT_NEAR(static_cast<double>(frames.size()), 2 * 33.5 + 1, 3.0);
@@ -74,16 +73,16 @@ TEST(DemoStrokeTest, StrokesOfEveryShapeAreAcceptedWhenAskedAndMostlyRefusedOthe
     for (float skill : {1.0f, 0.5f}) {
       int accepted = 0;
       for (int i = 0; i < kStrokes; ++i) {
-        const auto& line = gesture.templates[static_cast<size_t>(i) % gesture.templates.size()]
-                               .lines.front();
+        const auto& line =
+            gesture.templates[static_cast<size_t>(i) % gesture.templates.size()].lines.front();
         const auto style = DemoStroke::RandomStyle({360.0f, 400.0f}, 320.0f, skill);
         const auto frames = DemoStroke::FromLine(line, style).FramePositions(1.0f / 60.0f);
         if (judge.Judge(recognizer, AsStroke(frames), {gesture.type}).Accepted) ++accepted;
         // The same stroke when the stone asks for the next shape of the catalogue.
-        const auto& other = templates.gestures[(static_cast<size_t>(i) + 1 +
-                                                static_cast<size_t>(&gesture -
-                                                                    templates.gestures.data())) %
-                                               templates.gestures.size()];
+        const auto& other =
+            templates.gestures[(static_cast<size_t>(i) + 1 +
+                                static_cast<size_t>(&gesture - templates.gestures.data())) %
+                               templates.gestures.size()];
         if (other.type == gesture.type) continue;
         ++wrongTried;
         if (judge.Judge(recognizer, AsStroke(frames), {other.type}).Accepted) ++wrongAccepted;

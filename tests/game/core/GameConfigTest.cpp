@@ -3,12 +3,12 @@
 // the small rules of the tree (colour schemes, grounds, skins, opponents' pools).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
@@ -160,7 +160,8 @@ TEST_F(GameConfigTest, UnknownFieldsAreReportedButTolerated) {
 // A level table naming a gesture the catalogue lacks would leave its draw without a weight.
 TEST_F(GameConfigTest, LevelGestureWithoutCatalogueEntryStopsTheLoad) {
   namespace fs = std::filesystem;
-  const fs::path root = fs::path(::testing::TempDir()) / ("gg-config-levels-" + std::to_string(getpid()));
+  const fs::path root =
+      fs::path(::testing::TempDir()) / ("gg-config-levels-" + std::to_string(getpid()));
   fs::remove_all(root);
   fs::create_directories(root / "config");
   fs::create_directories(root / "gestures");

@@ -16,10 +16,14 @@ using eType = GestureType::eType;
 
 int32_t Weights(eType t) {
   switch (t) {
-    case eType::Circle: return 1;
-    case eType::Square: return 0;
-    case eType::Triangle: return 3;
-    default: return 10;
+    case eType::Circle:
+      return 1;
+    case eType::Square:
+      return 0;
+    case eType::Triangle:
+      return 3;
+    default:
+      return 10;
   }
 }
 

@@ -3,12 +3,12 @@
 // local values file that stands in for the remote service.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <variant>
 #include <vector>
-#include <unistd.h>
 
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
@@ -205,7 +205,8 @@ TEST_F(RemoteSettingsManagerTest, LocalValuesFileIsReadOnTheFirstFrameAndSettles
 }
 
 TEST_F(RemoteSettingsManagerTest, AFileTheAppNamesIsUsedAndABrokenOneLeavesTheTimeout) {
-  const fs::path file = fs::path(::testing::TempDir()) / ("gg-remote-named-" + std::to_string(getpid()) + ".json");
+  const fs::path file =
+      fs::path(::testing::TempDir()) / ("gg-remote-named-" + std::to_string(getpid()) + ".json");
   std::ofstream(file) << R"({"MaxContinueAmount": 2})";
   FirebaseRemoteConfigBase::SetLocalValuesPath(file);
   RemoteSettingsManager& named = Manager();

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/assets/Assets.h"
 #include "engine/assets/AssetError.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/RecordSchema.h"
 #include "game/content/ResultsContent.h"
 #include "game/ui/results/ResultsScreensData.h"
