@@ -15,9 +15,9 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Subscription.h"
 #include "engine/core/Transform.h"
+#include "game/characters/LobbyCharacterData.h"
 #include "game/characters/SkinBase.h"
 #include "game/core/GameConstants.h"
-#include "game/tournament/LobbyCharacterData.h"
 
 namespace ZR::Game::Characters {
 

@@ -21,6 +21,14 @@ class CharacterSignals final {
   static eMiniGameType CurrentMiniGame();
   // The tournament's phase; LobbyWelcome while there is no game cycle.
   static eGameCycleType CurrentGameCycle();
+
+  // Where the two answers come from. The tournament's managers install them (see
+  // MiniGamesManager.cpp, GameCycleManager.cpp), so the characters never include the tournament
+  // and a character alone in a test or a tool reads the defaults.
+  using MiniGameSource = eMiniGameType (*)();
+  using GameCycleSource = eGameCycleType (*)();
+  static inline MiniGameSource s_MiniGameSource = nullptr;
+  static inline GameCycleSource s_GameCycleSource = nullptr;
 };
 
 }  // namespace ZR::Game::Characters

@@ -169,10 +169,10 @@ Engine::Prefab RunningContent::PraiseText(const PraiseTextData& i_Data) {
   });
 }
 
-MiniGames::EffectsSpawner& RunningContent::CreateEffectsSpawner(Engine::GameObject& i_UIParent,
-                                                                const PraiseTextData& i_Data) {
+UI::EffectsSpawner& RunningContent::CreateEffectsSpawner(Engine::GameObject& i_UIParent,
+                                                         const PraiseTextData& i_Data) {
   Engine::GameObject& object = Child(i_UIParent, "EffectsSpawner");
-  auto& spawner = object.AddComponent<MiniGames::EffectsSpawner>();
+  auto& spawner = object.AddComponent<UI::EffectsSpawner>();
   spawner.SetUIParent(&i_UIParent.transform());
   spawner.SetPrefabs({PraiseText(i_Data)});
   return spawner;

@@ -11,9 +11,9 @@
 #include "game/characters/SkinBase.h"
 #include "game/content/SceneCamera.h"
 #include "game/content/ScreensContent.h"
-#include "game/minigames/base/EffectsSpawner.h"
 #include "game/minigames/running/Road.h"
 #include "game/minigames/running/Step.h"
+#include "game/ui/effects/EffectsSpawner.h"
 #include "game/ui/effects/RewardEffectV4.h"
 
 namespace ZR::Game::Content {
@@ -137,10 +137,10 @@ class RunningContent final {
     return PraiseText(PraiseTextData(i_Data));
   }
   // The spawner of praise texts, on a new object under the interface node, creating them there.
-  static MiniGames::EffectsSpawner& CreateEffectsSpawner(Engine::GameObject& i_UIParent,
-                                                         const PraiseTextData& i_Data);
-  static MiniGames::EffectsSpawner& CreateEffectsSpawner(
-      Engine::GameObject& i_UIParent, const UI::RewardEffectV4::SettingsData& i_Data) {
+  static UI::EffectsSpawner& CreateEffectsSpawner(Engine::GameObject& i_UIParent,
+                                                  const PraiseTextData& i_Data);
+  static UI::EffectsSpawner& CreateEffectsSpawner(Engine::GameObject& i_UIParent,
+                                                  const UI::RewardEffectV4::SettingsData& i_Data) {
     return CreateEffectsSpawner(i_UIParent, PraiseTextData(i_Data));
   }
 };

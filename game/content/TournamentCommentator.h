@@ -10,9 +10,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Subscription.h"
+#include "game/characters/LobbyCharacterData.h"
 #include "game/content/AutoPlayer.h"
 #include "game/core/GameConstants.h"
-#include "game/tournament/LobbyCharacterData.h"
 
 namespace ZR::Game::Content {
 

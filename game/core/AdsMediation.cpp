@@ -1,7 +1,7 @@
 // The ad switches, read from and pushed into the remote value holder.
 #include "game/core/AdsMediation.h"
 
-#include "game/services/RemoteSettingsManager.h"
+#include "game/core/RemoteSettingsManager.h"
 
 namespace ZandrelSDKSlim {
 namespace {

@@ -14,11 +14,11 @@
 #include "game/core/GameConfigBase.h"
 #include "game/core/GamePlayVariablesEditor.h"
 #include "game/core/HUDVariablesEditor.h"
-#include "game/core/InputVariablesEditor.h"
 #include "game/core/LevelsVariablesEditor.h"
 #include "game/core/PlayerVariablesEditor.h"
 #include "game/core/SettingsData.h"
 #include "game/gestures/GestureTemplatesAsset.h"
+#include "game/gestures/InputVariablesEditor.h"
 
 namespace ZR::Game::Data {
 

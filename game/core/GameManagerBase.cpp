@@ -10,8 +10,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/ILevelAnalytics.h"
 #include "game/core/PrefabLibrary.h"
+#include "game/core/RemoteSettingsManager.h"
 #include "game/core/StorageManager.h"
-#include "game/services/RemoteSettingsManager.h"
 
 namespace ZandrelSDKSlim {
 

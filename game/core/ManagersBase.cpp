@@ -6,8 +6,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Managers.h"
+#include "game/core/RemoteSettingsManager.h"
 #include "game/core/StorageManager.h"
-#include "game/services/RemoteSettingsManager.h"
 
 namespace ZandrelSDKSlim {
 

@@ -11,7 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/UILineRenderer.h"
-#include "game/core/InputVariablesEditor.h"
+#include "game/gestures/InputVariablesEditor.h"
 
 namespace ZR::Game::Objects {
 

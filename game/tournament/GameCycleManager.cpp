@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "game/characters/CharacterBase.h"
+#include "game/characters/CharacterSignals.h"
 #include "game/core/CanvasFade.h"
 #include "game/core/GameManagerBase.h"
 #include "game/tournament/LevelSpawner.h"
 #include "game/tournament/LobbyManager.h"
 #include "game/tournament/MiniGamesManager.h"
-#include "game/ui/roulette/MiniGamesSearchController.h"
 
 namespace ZR::Game::Managers {
 
@@ -40,6 +40,15 @@ eCharacterOutcome outcomeOf(Characters::CharacterBase::eState i_State) {
   return eCharacterOutcome::None;
 }
 
+// The characters read the tournament's phase from here (they may not include the tournament).
+const bool kGameCycleSourceInstalled = [] {
+  Characters::CharacterSignals::s_GameCycleSource = [] {
+    return GameCycleManager::IsInstanceNull() ? Data::GameConstants::eGameCycleType::LobbyWelcome
+                                              : GameCycleManager::Instance().GameCycleType();
+  };
+  return true;
+}();
+
 }  // namespace
 
 void GameCycleManager::SetFade(UI::CanvasFade* i_Fade) { m_Fade = i_Fade; }
@@ -66,8 +75,8 @@ void GameCycleManager::OnEnable() {
       [this] { m_GameCycle.OnSearchCompleted(); }));
   m_Subscriptions.push_back(LobbyManager::QualifiedCompletedListeners.Subscribe(
       [this](bool i_IsFinal) { m_GameCycle.OnQualifiedCompleted(i_IsFinal); }));
-  m_Subscriptions.push_back(UI::MiniGamesSearchController::AnimationCompletedListeners.Subscribe(
-      [this] { miniGameSearchCompletedCallback(); }));
+  m_Subscriptions.push_back(
+      SearchAnimationCompletedListeners.Subscribe([this] { miniGameSearchCompletedCallback(); }));
   m_Subscriptions.push_back(Characters::CharacterBase::StateUpdatedListeners.Subscribe(
       [this](Characters::CharacterBase& i_Character, Characters::CharacterBase::eState i_State) {
         characterStateUpdatedCallback(i_Character.IsMainPlayer(), outcomeOf(i_State));

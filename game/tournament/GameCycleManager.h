@@ -28,6 +28,10 @@ class GameCycleManager final : public ZandrelSDKSlim::Singleton<GameCycleManager
   // The phase broadcast: raised on every write of the phase, also of an unchanged one, before
   // the write returns.
   static inline Engine::Event<eGameCycleType> UpdateListeners;
+  // The roulette settled on the drawn mini-game. The roulette raises it under its own name
+  // (MiniGamesSearchController::AnimationCompletedListeners refers to this event); it lives here
+  // so that the tournament never includes the screens.
+  static inline Engine::Event<> SearchAnimationCompletedListeners;
 
   GameCycleManager();
 

@@ -2,7 +2,7 @@
 // scene's root component implements it; the manager finds it on the lobby instance.
 #pragma once
 
-#include "game/tournament/LobbyCharacterData.h"
+#include "game/characters/LobbyCharacterData.h"
 
 namespace ZR::Game::Managers {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/tournament/LobbyCharacterData.h"
+#include "game/characters/LobbyCharacterData.h"
 
 namespace ZR::Game::Managers {
 

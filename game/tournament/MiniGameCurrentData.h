@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/tournament/LobbyCharacterData.h"
+#include "game/characters/LobbyCharacterData.h"
 
 namespace ZR::Game::Data {
 

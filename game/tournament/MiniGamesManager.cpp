@@ -1,6 +1,7 @@
 // The round rules in the scene.
 #include "game/tournament/MiniGamesManager.h"
 
+#include "game/characters/CharacterSignals.h"
 #include "game/core/GameConfig.h"
 #include "game/tournament/GameCycleManager.h"
 #include "game/tournament/LevelSpawner.h"
@@ -19,6 +20,15 @@ const Data::MiniGamesData* Settings() {
 int InTournament() {
   return LobbyManager::IsInstanceNull() ? 0 : LobbyManager::Instance().CharacterInGameCount();
 }
+
+// The characters read the mini-game being played from here (they may not include the tournament).
+const bool kMiniGameSourceInstalled = [] {
+  Characters::CharacterSignals::s_MiniGameSource = [] {
+    return MiniGamesManager::IsInstanceNull() ? Data::GameConstants::eMiniGameType::Running
+                                              : MiniGamesManager::Instance().CurrentMiniGame();
+  };
+  return true;
+}();
 
 }  // namespace
 

@@ -7,10 +7,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/characters/LobbyCharacterData.h"
 #include "game/core/GameConfigDev.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
-#include "game/tournament/LobbyCharacterData.h"
 #include "game/tournament/MiniGamesManager.h"
 
 namespace ZR::Game::MiniGames {

@@ -12,8 +12,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "game/characters/LobbyCharacterData.h"
 #include "game/characters/SkinBase.h"
-#include "game/tournament/LobbyCharacterData.h"
 #include "game/tournament/lobby/LobbySceneData.h"
 #include "game/tournament/lobby/PodiumBox.h"
 

@@ -16,6 +16,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "game/core/GameConstants.h"
+#include "game/tournament/GameCycleManager.h"
 
 namespace Engine {
 class RectTransform;
@@ -48,7 +49,8 @@ class MiniGamesSearchController final : public Engine::Component {
   };
 
   // Raised once the strip has settled on the drawn mini-game and paused on it.
-  static inline Engine::Event<> AnimationCompletedListeners;
+  static inline Engine::Event<>& AnimationCompletedListeners =
+      Managers::GameCycleManager::SearchAnimationCompletedListeners;
 
   // Editor-set.
   Engine::Ref<Engine::RectTransform> m_Root;

@@ -15,8 +15,8 @@
 #include "game/core/ILevelAnalytics.h"
 #include "game/core/Managers.h"
 #include "game/core/PrefabLibrary.h"
+#include "game/core/RemoteSettingsManager.h"
 #include "game/core/StorageManager.h"
-#include "game/services/RemoteSettingsManager.h"
 #include "tests/game/support/GameTestFixture.h"
 
 namespace {

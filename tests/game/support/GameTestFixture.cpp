@@ -9,12 +9,12 @@
 #include "engine/platform/Application.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/DebugVariablesEditorBase.h"
+#include "game/core/FirebaseRemoteConfigBase.h"
 #include "game/core/GameManager.h"
 #include "game/core/Managers.h"
+#include "game/core/RemoteSettingsManager.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/core/StorageManager.h"
-#include "game/services/FirebaseRemoteConfigBase.h"
-#include "game/services/RemoteSettingsManager.h"
 
 namespace GameTests {
 

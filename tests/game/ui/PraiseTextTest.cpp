@@ -11,9 +11,9 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "game/content/RunningContent.h"
-#include "game/minigames/base/EffectsSpawner.h"
 #include "game/minigames/base/MiniGameBase.h"
 #include "game/tournament/MiniGamesManager.h"
+#include "game/ui/effects/EffectsSpawner.h"
 #include "game/ui/effects/RewardEffectV4.h"
 #include "tests/game/support/GameTestFixture.h"
 

@@ -1,5 +1,5 @@
 // One contestant of a tournament.
-#include "game/tournament/LobbyCharacterData.h"
+#include "game/characters/LobbyCharacterData.h"
 
 #include <utility>
 

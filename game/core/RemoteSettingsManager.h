@@ -11,8 +11,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/RoutineScheduler.h"
+#include "game/core/FirebaseRemoteConfigBase.h"
 #include "game/core/Singleton.h"
-#include "game/services/FirebaseRemoteConfigBase.h"
 
 namespace ZandrelSDKSlim {
 

@@ -1,10 +1,10 @@
 // The remote values' request, its timeout and the once-per-run settled notification.
-#include "game/services/RemoteSettingsManager.h"
+#include "game/core/RemoteSettingsManager.h"
 
 #include "engine/core/Routine.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/services/FirebaseRemoteConfig.h"
+#include "game/core/FirebaseRemoteConfig.h"
 
 namespace ZandrelSDKSlim {
 

@@ -14,8 +14,8 @@
 #include "engine/platform/Application.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/AdsMediation.h"
-#include "game/services/FirebaseRemoteConfigBase.h"
-#include "game/services/RemoteSettingsManager.h"
+#include "game/core/FirebaseRemoteConfigBase.h"
+#include "game/core/RemoteSettingsManager.h"
 #include "tests/game/support/GameTestFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Collecting the remote values' defaults, the flush of a changed value set, and the local
 // stand-in for the remote service.
-#include "game/services/FirebaseRemoteConfigBase.h"
+#include "game/core/FirebaseRemoteConfigBase.h"
 
 #include <fstream>
 #include <limits>

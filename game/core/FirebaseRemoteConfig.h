@@ -1,7 +1,7 @@
 // The game's remote value holder: the framework's values, nothing changed.
 #pragma once
 
-#include "game/services/FirebaseRemoteConfigBase.h"
+#include "game/core/FirebaseRemoteConfigBase.h"
 
 namespace ZR::Game::Managers {
 

@@ -1,5 +1,5 @@
 // The praise text created under the interface node on every correct gesture where it belongs.
-#include "game/minigames/base/EffectsSpawner.h"
+#include "game/ui/effects/EffectsSpawner.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -7,7 +7,7 @@
 #include "game/minigames/base/MiniGameBase.h"
 #include "game/ui/effects/RewardEffectV4.h"
 
-namespace ZR::Game::MiniGames {
+namespace ZR::Game::UI {
 
 bool EffectsSpawner::IsPraised(Data::GameConstants::eMiniGameType i_MiniGame) {
   using eMiniGameType = Data::GameConstants::eMiniGameType;
@@ -15,7 +15,7 @@ bool EffectsSpawner::IsPraised(Data::GameConstants::eMiniGameType i_MiniGame) {
 }
 
 void EffectsSpawner::OnEnable() {
-  m_GestureResultSubscription = MiniGameBase::GestureResultListeners.Subscribe(
+  m_GestureResultSubscription = MiniGames::MiniGameBase::GestureResultListeners.Subscribe(
       [this](bool i_IsCorrect) { gestureResultCallback(i_IsCorrect); });
 }
 
@@ -24,10 +24,10 @@ void EffectsSpawner::gestureResultCallback(bool i_IsCorrect) {
   if (!IsPraised(Characters::CharacterSignals::CurrentMiniGame())) return;
   Engine::GameObject* parent = m_UIParent ? &m_UIParent->gameObject() : &gameObject();
   Engine::GameObject& created = world().Instantiate(m_Prefabs.RewardEffectV4, parent);
-  UI::RewardEffectV4* effect = created.GetComponent<UI::RewardEffectV4>();
+  RewardEffectV4* effect = created.GetComponent<RewardEffectV4>();
   if (effect == nullptr) return;
   effect->SetRandomColor();
   effect->SetRandomText();
 }
 
-}  // namespace ZR::Game::MiniGames
+}  // namespace ZR::Game::UI

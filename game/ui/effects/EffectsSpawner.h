@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "game/core/GameConstants.h"
 
-namespace ZR::Game::MiniGames {
+namespace ZR::Game::UI {
 
 class EffectsSpawner final : public Engine::Component {
  public:
@@ -36,4 +36,4 @@ class EffectsSpawner final : public Engine::Component {
   Engine::Subscription m_GestureResultSubscription;
 };
 
-}  // namespace ZR::Game::MiniGames
+}  // namespace ZR::Game::UI
