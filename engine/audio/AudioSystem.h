@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 
 namespace Engine {
@@ -25,6 +26,8 @@ class AudioSink {
 
 class AudioSystem final : public WorldSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Audio;
+
   AudioSystem();
 
   static AudioSystem& Of(World& i_World);
