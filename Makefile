@@ -2,7 +2,7 @@
 PRESET ?= debug
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build test test-threaded run bench format clean
+.PHONY: setup configure build test test-threaded check run bench format clean
 
 setup:
 	scripts/setup
@@ -26,6 +26,11 @@ run:
 bench:
 	$(MAKE) build PRESET=release
 	for b in build/release/bench/bench_*; do $$b; done
+
+# The source checks CI runs before building: formatting, and which layer includes which.
+check: setup
+	scripts/check-format
+	if [ -x scripts/check-layers ]; then scripts/check-layers; fi
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
