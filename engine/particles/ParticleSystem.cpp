@@ -19,6 +19,7 @@ namespace Engine {
 namespace {
 
 constexpr float kMinDuration = 0.001f;
+constexpr float kMaxCyclesPerStep = 1000.0f;
 
 // A unit direction within `angleDegrees` of +z, uniform over the spherical cap.
 Vector3 DirectionInCone(float angleDegrees) {
@@ -173,13 +174,20 @@ void ParticleSystem::EmitOverTime(float seconds) {
   const float duration = std::max(kMinDuration, m_Settings.duration);
   float from = m_Time;
   float to = m_Time + seconds;
+  // A step across very many cycles (a long hitch, a big Simulate) plays only the last of them:
+  // the pool holds no more than those could spawn, and the loop below stays short.
+  if (m_Settings.looping && to - from > duration * kMaxCyclesPerStep) {
+    from = 0.0f;
+    to = std::fmod(to, duration) + duration * (kMaxCyclesPerStep - 1);
+  }
   // One pass per cycle the step crosses: bursts fire when their time lies in [from, end).
   while (true) {
     const float end = std::min(to, duration);
     m_RateCarry += std::max(0.0f, m_Settings.rateOverTime) * (end - from);
-    const int owed = static_cast<int>(m_RateCarry);
-    m_RateCarry -= static_cast<float>(owed);
-    Spawn(owed);
+    // Whole particles owed; what exceeds any pool is dropped, not carried (nor overflowed).
+    const float owed = std::floor(m_RateCarry);
+    m_RateCarry -= owed;
+    Spawn(static_cast<int>(std::min(owed, 1.0e9f)));
     for (const ParticleBurst& burst : m_Settings.bursts) {
       if (burst.time >= from && burst.time < end) {
         Spawn(Random::RangeInclusive(burst.minCount, burst.maxCount));

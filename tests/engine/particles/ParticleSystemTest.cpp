@@ -328,6 +328,19 @@ TEST_F(ParticleSystemTest, WhatStepsASystem) {
   EXPECT_FLOAT_EQ(manual.time(), 0.5f);
 }
 
+TEST_F(ParticleSystemTest, AHugeStepFillsThePoolWithoutHangingOrOverflowing) {
+  ParticleSystem& ps = Make();
+  ps.SetAutoStep(false);
+  ps.settings().duration = 0.001f;
+  ps.settings().rateOverTime = 1.0e7f;
+  ps.settings().bursts = {{0.0f, 1, 1}};
+  ps.settings().maxParticles = 500;
+  ps.Simulate(1.0e6f);
+  EXPECT_EQ(ps.particleCount(), 500);
+  EXPECT_GE(ps.time(), 0.0f);
+  EXPECT_LT(ps.time(), 0.001f);
+}
+
 TEST_F(ParticleSystemTest, ASeedReplaysTheSameParticles) {
   // The particles of a busy effect after two seconds, drawn from the given seed.
   auto run = [](uint64_t seed) {
