@@ -1,11 +1,13 @@
 // Steps every enabled particle system of the world once per frame, after the routines (so an
 // effect played in Update or in a routine spawns the same frame) and before LateUpdate (so
-// cameras and followers see this frame's particles).
+// cameras and followers see this frame's particles), after the tweens and animators that move
+// emitters (its place in engine/core/SystemOrder.h).
 #pragma once
 
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 
 namespace Engine {
@@ -14,6 +16,8 @@ class ParticleSystem;
 
 class ParticleUpdateSystem final : public WorldSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Particles;
+
   // Systems register while enabled (their OnEnable / OnDisable do this).
   void Register(ParticleSystem* system);
   void Unregister(ParticleSystem* system);
