@@ -8,6 +8,8 @@
 // come back within a frame or two however it was drawn.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -116,33 +118,49 @@ void BM_GameWarm(benchmark::State& state) {
   }
 }
 
-// Times each verdict on its own and reports the mean and the 99th percentile in microseconds.
+// This thread's CPU time in microseconds: on a busy machine the wall time of one verdict also holds
+// the time the thread waited for a core.
+double ThreadCpuMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+double Percentile99(std::vector<double>& v) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  return v[static_cast<std::size_t>(0.99 * static_cast<double>(v.size() - 1))];
+}
+
+// Times each verdict on its own and reports the mean and the 99th percentile in microseconds, of
+// wall time and of the thread's CPU time.
 void TimeVerdicts(benchmark::State& state, bool i_OneType) {
   const VerdictWorkload& w = LoadVerdicts();
   const GestureJudge judge(w.entries);
   std::vector<GestureType::eType> all;
   for (const GestureJudge::Entry& e : w.entries) all.push_back(e.Type);
   GestureRecognizer::Recognizer recognizer;
-  std::vector<double> micros;
+  std::vector<double> micros, cpuMicros;
   std::size_t i = 0;
   for (auto _ : state) {
     // One type asked: every stroke with each type in turn; all asked: stroke after stroke.
     const std::size_t stroke = (i_OneType ? i / all.size() : i) % w.strokes.size();
     const std::vector<GestureType::eType> asked =
         i_OneType ? std::vector<GestureType::eType>{all[i % all.size()]} : all;
+    const double cpuStart = ThreadCpuMicros();
     const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(judge.Judge(recognizer, w.strokes[stroke], asked));
     micros.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
             .count());
+    cpuMicros.push_back(ThreadCpuMicros() - cpuStart);
     ++i;
   }
-  std::sort(micros.begin(), micros.end());
   double sum = 0;
   for (double m : micros) sum += m;
   state.counters["mean_us"] = micros.empty() ? 0.0 : sum / static_cast<double>(micros.size());
-  state.counters["p99_us"] =
-      micros.empty() ? 0.0 : micros[static_cast<std::size_t>(0.99 * (micros.size() - 1))];
+  state.counters["p99_us"] = Percentile99(micros);
+  state.counters["p99_cpu_us"] = Percentile99(cpuMicros);
 }
 
 void BM_VerdictOneTypeAsked(benchmark::State& state) { TimeVerdicts(state, true); }
