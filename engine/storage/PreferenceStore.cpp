@@ -210,6 +210,10 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& reason) {
     return IsDamage(rc) ? OpenResult::Unusable : OpenResult::Busy;
   };
   auto sqliteError = [&] { return std::string(sqlite3_errmsg(m_Db)); };
+  // SQLite cannot open a folder and says only that; a folder is no store, so it is set aside.
+  std::error_code ec;
+  if (std::filesystem::is_directory(m_Path, ec))
+    return fail(SQLITE_NOTADB, "a folder, not a store");
 
   int rc =
       sqlite3_open_v2(m_Path.c_str(), &m_Db,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
@@ -105,13 +106,16 @@ TEST(HostileInputTest, RecognizeAnswersEveryLineOfOddInput) {
 
 TEST(HostileInputTest, RecognizeBoundsWhatItReadsAndReportsWhatItCannot) {
   const fs::path dir = FreshDir("bounds");
-  // An endless line (here 3 MB of zero bytes, no newline) is answered and skipped in little
-  // memory; a line after a too-long one is still answered.
-  const std::string limit = "ulimit -v 4000000 2>/dev/null; ";
-  GameRun zeros = Shell(limit + "head -c 3000000 /dev/zero | GAME recognize - 2>/dev/null");
+  // An endless line (here 100 MB of zero bytes, no newline) is answered and skipped in little
+  // memory: the largest process this test has waited for stays far below what keeping it takes.
+  const GameRun zeros = Shell("head -c 100000000 /dev/zero | GAME recognize - 2>/dev/null");
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  EXPECT_LT(usage.ru_maxrss, 300 * 1024) << "KiB at the peak";
   EXPECT_EQ(zeros.code, 0) << zeros.out.substr(0, 500);
   ASSERT_EQ(JsonLines(zeros.out).size(), 1u) << zeros.out.substr(0, 500);
   EXPECT_NE(zeros.out.find("longer than"), std::string::npos) << zeros.out.substr(0, 500);
+  // The line after a too-long one is still answered.
   const GameRun after = Shell(
       "{ head -c 2000000 /dev/zero; echo; echo '{\"points\":[[0,0],[200,0]]}'; } | GAME "
       "recognize - 2>/dev/null");
