@@ -2,6 +2,7 @@
 #include "app/SessionWorld.h"
 
 #include <string>
+#include <system_error>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
@@ -18,7 +19,13 @@ SessionWorld::SessionWorld(const SessionOptions& i_Options, const Play& i_Play) 
   ZR::Game::Data::ConfigAssets::LoadAll(assets);
   const ZR::Game::Content::GameScene scene(assets);
   if (i_Options.DataDir) {
-    std::filesystem::create_directories(*i_Options.DataDir);
+    m_SaveFailed = Engine::PlayerPrefs::SaveFailedListeners.Subscribe(
+        [sink = i_Options.Commentary](const std::string& i_Reason) {
+          if (sink) sink("Progress cannot be saved (" + i_Reason + "); it is kept for this run.");
+        });
+    // The store says so when it cannot use the folder; that is no reason to stop the game.
+    std::error_code ec;
+    std::filesystem::create_directories(*i_Options.DataDir, ec);
     Engine::Application::SetPersistentDataPath(i_Options.DataDir->string());
     Engine::PlayerPrefs::Open(*i_Options.DataDir / "prefs.sqlite");
   } else {

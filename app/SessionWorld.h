@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Subscription.h"
 #include "game/content/GameScene.h"
 #include "game/content/TournamentCommentator.h"
 
@@ -42,6 +43,8 @@ class SessionWorld final {
   };
 
   // Loads and checks every asset and builds the scene. Throws Engine::AssetError for a bad asset.
+  // A data folder that cannot be made or used is no error: the preferences stay in memory and
+  // the commentary says that progress cannot be saved (Engine::PlayerPrefs::IsSaveFailing).
   SessionWorld(const SessionOptions& i_Options, const Play& i_Play);
   ~SessionWorld();
   SessionWorld(const SessionWorld&) = delete;
@@ -51,6 +54,8 @@ class SessionWorld final {
   const ZR::Game::Content::GameScene::Handles& handles() const { return m_Handles; }
 
  private:
+  // Tells the commentary when the player's progress cannot be saved.
+  Engine::Subscription m_SaveFailed;
   std::unique_ptr<Engine::World> m_World;
   ZR::Game::Content::GameScene::Handles m_Handles;
 };

@@ -1,10 +1,12 @@
 // glyph-gauntlet: the game's command line.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <string>
 
 #include "app/PlayCommand.h"
 #include "app/RecognizeCommand.h"
@@ -28,6 +30,38 @@ std::filesystem::path ExecutablePath(const char* argv0) {
   return ec ? std::filesystem::path(argv0) : self;
 }
 
+// A number from 0 to 1. CLI::Range lets "nan" through (every comparison with it is false).
+const CLI::Validator k_UnitInterval(
+    [](std::string& i_Text) -> std::string {
+      float value = 0.0f;
+      if (CLI::detail::lexical_cast(i_Text, value) && value >= 0.0f && value <= 1.0f) return {};
+      return "Value " + i_Text + " is not a number from 0 to 1";
+    },
+    "FLOAT in [0 - 1]");
+
+int RecognizeFile(const GlyphGauntlet::RecognizeOptions& i_Options, const std::string& i_Input) {
+  if (i_Input == "-") {
+    const int code = GlyphGauntlet::RunRecognize(i_Options, std::cin, std::cout, std::cerr);
+    // Standard input goes through stdio, which keeps its read errors to itself.
+    if (code == 0 && std::ferror(stdin)) {
+      std::cerr << "glyph-gauntlet: standard input could not be read to its end\n";
+      return 1;
+    }
+    return code;
+  }
+  std::error_code ec;
+  if (std::filesystem::is_directory(i_Input, ec)) {
+    std::cerr << "glyph-gauntlet: " << i_Input << " is a folder, not a file of strokes\n";
+    return 2;
+  }
+  std::ifstream file(i_Input, std::ios::binary);
+  if (!file) {
+    std::cerr << "glyph-gauntlet: cannot read " << i_Input << "\n";
+    return 2;
+  }
+  return GlyphGauntlet::RunRecognize(i_Options, file, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,7 +82,7 @@ int main(int argc, char** argv) {
   app.add_option("--seed", session.Seed, "seed of every random draw of the session")
       ->capture_default_str();
   app.add_option("--skill", session.Skill, "the demo player's skill, 0 (clumsy) to 1 (sure)")
-      ->check(CLI::Range(0.0f, 1.0f))
+      ->check(k_UnitInterval)
       ->capture_default_str();
 
   bool forceWindow = false;
@@ -65,6 +99,8 @@ int main(int argc, char** argv) {
 
   CLI::App* recognize = app.add_subcommand(
       "recognize", "judge strokes (JSON Lines from FILE or - for standard input) as the game does");
+  // The session's options (--assets, --seed, --data-dir ...) may follow every command.
+  recognize->fallthrough();
   std::string input = "-";
   recognize->add_option("input", input, "JSON Lines file, or - for standard input")->required();
   std::optional<int> level;
@@ -83,7 +119,6 @@ int main(int argc, char** argv) {
 
   CLI::App* shots = app.add_subcommand(
       "shots", "play a tournament offscreen at full speed and save PNGs of its moments");
-  // The session's options (--seed, --skill, --data-dir ...) may follow the command.
   shots->fallthrough();
   GlyphGauntlet::ShotsOptions shotsOptions;
   std::string shotsDir;
@@ -108,16 +143,7 @@ int main(int argc, char** argv) {
   }
   if (dataDir) session.DataDir = std::filesystem::path(*dataDir);
 
-  if (*recognize) {
-    GlyphGauntlet::RecognizeOptions options{session.AssetsRoot, level};
-    if (input == "-") return GlyphGauntlet::RunRecognize(options, std::cin, std::cout, std::cerr);
-    std::ifstream file(input);
-    if (!file) {
-      std::cerr << "glyph-gauntlet: cannot read " << input << "\n";
-      return 2;
-    }
-    return GlyphGauntlet::RunRecognize(options, file, std::cout, std::cerr);
-  }
+  if (*recognize) return RecognizeFile({session.AssetsRoot, level}, input);
   if (*sim) {
     simOptions.Session = session;
     return GlyphGauntlet::RunSim(simOptions, std::cout, std::cerr);

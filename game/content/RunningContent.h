@@ -29,20 +29,7 @@ struct RunningRoadData {
   float GroundLengthInSteps = 14.0f;
   float GroundBehindInSteps = 0.0f;
 
-  friend void DescribeRecord(Engine::RecordSchema<RunningRoadData>& r) {
-    r.Field("m_StepsDeltaPosition", &RunningRoadData::m_StepsDeltaPosition).Min(0.01f);
-    r.Field("m_RandomPositionYData", &RunningRoadData::m_RandomPositionYData)
-        .Check(
-            [](const MiniGames::Road::RandomPositionYData& d) {
-              return d.Chance.Chance >= 0.0f && d.Chance.Chance <= 1.0f &&
-                     d.Position.Min <= d.Position.Max;
-            },
-            "Chance.Chance must be between 0 and 1 and Position.Min not above Position.Max");
-    r.Field("m_FinishData", &RunningRoadData::m_FinishData);
-    r.Field("GroundWidth", &RunningRoadData::GroundWidth).Min(0.0f);
-    r.Field("GroundLengthInSteps", &RunningRoadData::GroundLengthInSteps).Min(0.0f);
-    r.Field("GroundBehindInSteps", &RunningRoadData::GroundBehindInSteps).Min(0.0f);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<RunningRoadData>& r);
 };
 
 // The stone template's values.
@@ -56,13 +43,7 @@ struct RunningStepData {
   float SignSize = 0.8f;
   float SignTilt = 0.0f;
 
-  friend void DescribeRecord(Engine::RecordSchema<RunningStepData>& r) {
-    r.Field("Animations", &RunningStepData::Animations);
-    r.Field("FootOffset", &RunningStepData::FootOffset).Min(0.0f);
-    r.Field("SignHeight", &RunningStepData::SignHeight);
-    r.Field("SignSize", &RunningStepData::SignSize).Min(0.01f);
-    r.Field("SignTilt", &RunningStepData::SignTilt).Range(-90.0f, 90.0f);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<RunningStepData>& r);
 };
 
 // The praise text's template: the effect's values and how the text is laid out. A new praise
@@ -84,18 +65,7 @@ struct PraiseTextData : UI::RewardEffectV4::SettingsData {
   explicit PraiseTextData(const UI::RewardEffectV4::SettingsData& i_Effect)
       : UI::RewardEffectV4::SettingsData(i_Effect) {}
 
-  friend void DescribeRecord(Engine::RecordSchema<PraiseTextData>& r) {
-    r.Include<UI::RewardEffectV4::SettingsData>();
-    r.Field("Position", &PraiseTextData::Position);
-    r.Field("Size", &PraiseTextData::Size)
-        .Check([](const Engine::Vector2& v) { return v.x > 0.0f && v.y > 0.0f; },
-               "the text needs a positive width and height");
-    r.Field("FontSize", &PraiseTextData::FontSize).Min(1);
-    r.Field("Bold", &PraiseTextData::Bold);
-    r.Field("Spacing", &PraiseTextData::Spacing).Min(0.0f);
-    r.Field("Places", &PraiseTextData::Places).Min(1);
-    r.Field("TextEffect", &PraiseTextData::TextEffect);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<PraiseTextData>& r);
 };
 
 struct RunningTemplateData {
@@ -106,12 +76,7 @@ struct RunningTemplateData {
   // How the world camera frames the player's race.
   SceneCamera::RaceFraming Camera;
 
-  friend void DescribeRecord(Engine::RecordSchema<RunningTemplateData>& r) {
-    r.Field("Road", &RunningTemplateData::Road);
-    r.Field("Step", &RunningTemplateData::Step);
-    r.Field("FootJump", &RunningTemplateData::FootJump);
-    r.Field("Camera", &RunningTemplateData::Camera);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<RunningTemplateData>& r);
 };
 
 class RunningContent final {

@@ -86,4 +86,16 @@ void SceneCamera::LateUpdate() {
   self.LookAt(target);
 }
 
+void DescribeRecord(Engine::RecordSchema<SceneCamera::RaceFraming>& r) {
+  using RaceFraming = SceneCamera::RaceFraming;
+  r.Field("FollowDistance", &RaceFraming::FollowDistance);
+  r.Field("FollowHeight", &RaceFraming::FollowHeight);
+  r.Field("LookAhead", &RaceFraming::LookAhead);
+  r.Field("SideShift", &RaceFraming::SideShift);
+  r.Field("FieldOfView", &RaceFraming::FieldOfView)
+      .Check([](float fov) { return fov == 0.0f || (fov >= 10.0f && fov <= 120.0f); },
+             "the field of view is 0 (the camera's own) or 10 to 120 degrees");
+  r.Field("FollowSharpness", &RaceFraming::FollowSharpness).Min(0.0f);
+}
+
 }  // namespace ZR::Game::Content

@@ -32,16 +32,7 @@ class SceneCamera final : public Engine::Component {
     // How quickly the camera catches up with the runner (per second; higher is stiffer).
     float FollowSharpness = 6.0f;
 
-    friend void DescribeRecord(Engine::RecordSchema<RaceFraming>& r) {
-      r.Field("FollowDistance", &RaceFraming::FollowDistance);
-      r.Field("FollowHeight", &RaceFraming::FollowHeight);
-      r.Field("LookAhead", &RaceFraming::LookAhead);
-      r.Field("SideShift", &RaceFraming::SideShift);
-      r.Field("FieldOfView", &RaceFraming::FieldOfView)
-          .Check([](float fov) { return fov == 0.0f || (fov >= 10.0f && fov <= 120.0f); },
-                 "the field of view is 0 (the camera's own) or 10 to 120 degrees");
-      r.Field("FollowSharpness", &RaceFraming::FollowSharpness).Min(0.0f);
-    }
+    friend void DescribeRecord(Engine::RecordSchema<RaceFraming>& r);
   };
 
   struct Settings : RaceFraming {
