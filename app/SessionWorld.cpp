@@ -4,12 +4,15 @@
 #include <string>
 #include <system_error>
 
+#include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/ConfigAssets.h"
+#include "game/core/SoundClips.h"
 
 namespace GlyphGauntlet {
 
@@ -17,6 +20,7 @@ SessionWorld::SessionWorld(const SessionOptions& i_Options, const Play& i_Play) 
   Engine::Assets::Mount(i_Options.AssetsRoot);
   const Engine::Assets& assets = Engine::Assets::Main();
   ZR::Game::Data::ConfigAssets::LoadAll(assets);
+  ZR::Game::Data::SoundClips::Load(assets);
   const ZR::Game::Content::GameScene scene(assets);
   if (i_Options.DataDir) {
     m_SaveFailed = Engine::PlayerPrefs::SaveFailedListeners.Subscribe(
@@ -42,8 +46,16 @@ SessionWorld::SessionWorld(const SessionOptions& i_Options, const Play& i_Play) 
   }
   options.IsReplayable = i_Play.IsReplayable;
   m_Handles = scene.Build(*m_World, options);
+  if (i_Options.RecordAudio) {
+    std::string error;
+    m_Recorder = Engine::AudioRecorder::Record(*m_World, *i_Options.RecordAudio, &error);
+    if (!m_Recorder) throw Engine::AssetError(i_Options.RecordAudio->string(), "", error);
+  }
 }
 
-SessionWorld::~SessionWorld() { m_World.reset(); }
+SessionWorld::~SessionWorld() {
+  if (m_Recorder) m_Recorder->Close();
+  m_World.reset();
+}
 
 }  // namespace GlyphGauntlet

@@ -13,8 +13,9 @@
 #include "game/content/TournamentCommentator.h"
 
 namespace Engine {
+class AudioRecorder;
 class World;
-}
+}  // namespace Engine
 
 namespace GlyphGauntlet {
 
@@ -27,6 +28,8 @@ struct SessionOptions {
   float Skill = 0.75f;
   // Every line of the commentary; none without it.
   ZR::Game::Content::TournamentCommentator::Sink Commentary;
+  // Where the session's mixed sound goes, rendered in game time (a WAV file); none without it.
+  std::optional<std::filesystem::path> RecordAudio;
 };
 
 class SessionWorld final {
@@ -56,6 +59,7 @@ class SessionWorld final {
  private:
   // Tells the commentary when the player's progress cannot be saved.
   Engine::Subscription m_SaveFailed;
+  std::shared_ptr<Engine::AudioRecorder> m_Recorder;
   std::unique_ptr<Engine::World> m_World;
   ZR::Game::Content::GameScene::Handles m_Handles;
 };

@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
   GlyphGauntlet::SessionOptions session;
   app.add_option("--seed", session.Seed, "seed of every random draw of the session")
       ->capture_default_str();
+  app.add_option("--record-audio", session.RecordAudio,
+                 "write what the session sounds like, mixed in game time, to this WAV file");
   app.add_option("--skill", session.Skill, "the demo player's skill, 0 (clumsy) to 1 (sure)")
       ->check(k_UnitInterval)
       ->capture_default_str();
