@@ -72,9 +72,13 @@ Engine::Button& button(GameObject& i_Parent, std::string i_Name, Vector2 i_Ancho
 
 }  // namespace
 
-ZandrelSDKSlim::LocalAdNetworkSettings AdsContent::LoadSettings(const Engine::Assets& i_Assets) {
-  return i_Assets.Load<ZandrelSDKSlim::LocalAdNetworkSettings>(
+AdsContent::Data AdsContent::Load(const Engine::Assets& i_Assets) {
+  Data data;
+  data.Network = i_Assets.Load<ZandrelSDKSlim::LocalAdNetworkSettings>(
       ZandrelSDKSlim::LocalAdNetworkSettings::kAssetPath);
+  data.Manager = i_Assets.Load<ZandrelSDKSlim::AdsManagerSettings>(
+      ZandrelSDKSlim::AdsManagerSettings::kAssetPath);
+  return data;
 }
 
 ZandrelSDKSlim::LocalAdNetworkSettings AdsContent::WithOverrides(
@@ -89,11 +93,11 @@ ZandrelSDKSlim::LocalAdNetworkSettings AdsContent::WithOverrides(
   return i_Settings;
 }
 
-AdsContent::Handles AdsContent::Build(Engine::World& i_World,
-                                      const ZandrelSDKSlim::LocalAdNetworkSettings& i_Settings,
+AdsContent::Handles AdsContent::Build(Engine::World& i_World, const Data& i_Data,
                                       const Options& i_Options) {
   Handles handles;
   if (!i_Options.Enabled) return handles;
+  i_Data.Manager.RemoteDefaults.Apply();
 
   // The advertising canvas with the network's screen, the banner strip and the countdown.
   GameObject& canvasObject = i_World.CreateGameObject("AdsCanvas");
@@ -167,19 +171,25 @@ AdsContent::Handles AdsContent::Build(Engine::World& i_World,
         .AddComponent<ZandrelSDKSlim::MAXRewardVideo>();
     auto& mediation = adapter.AddComponent<ZandrelSDKSlim::MAXMediation>();
     auto& host = adsObject->AddComponent<ZandrelSDKSlim::LocalAdNetworkHost>();
-    host.StartNetwork(WithOverrides(i_Settings, i_Options), i_Options.Seed);
+    host.StartNetwork(WithOverrides(i_Data.Network, i_Options), i_Options.Seed);
     host.SetCommentary(i_Options.Commentary);
     host.SetViews(views);
     mediation.SetSdk(host.Network());
     handles.Network = &host;
     auto& ads = adsObject->AddComponent<ZandrelSDKSlim::AdsManager>();
+    ads.AutoShowBanner = i_Data.Manager.AutoShowBanner;
+    ads.BannerDelayStart = i_Data.Manager.BannerDelayStart;
+    ads.RemoteConfigTimeoutSeconds = i_Data.Manager.RemoteConfigTimeoutSeconds;
+    ads.ShowInterstitialPreview = i_Data.Manager.ShowInterstitialPreview;
     ads.TriggerInterstitialsAtLevelEnd = i_Options.TriggerInterstitialsAtLevelEnd;
     ads.SetInterstitialPreview(&countdown);
     handles.Ads = &ads;
     handles.Tally = &adsObject->AddComponent<ZandrelSDKSlim::AdsTally>();
     adsObject->AddComponent<ZandrelSDKSlim::BannerHelpManager>();
     if (i_Options.DemoViewer) {
-      handles.Viewer = &adsObject->AddComponent<ZandrelSDKSlim::AdsDemoViewer>();
+      auto& viewer = adsObject->AddComponent<ZandrelSDKSlim::AdsDemoViewer>();
+      viewer.WatchChance = i_Data.Manager.DemoWatchChance;
+      handles.Viewer = &viewer;
     }
   }
   return handles;

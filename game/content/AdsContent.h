@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "game/ads/AdsManagerSettings.h"
 #include "game/ads/LocalAdNetworkSettings.h"
 
 namespace Engine {
@@ -50,8 +51,15 @@ class AdsContent final {
     Engine::Ref<ZandrelSDKSlim::AdsDemoViewer> Viewer;
   };
 
-  // Reads "ads/network.json"; throws Engine::AssetError naming the file and field of a bad value.
-  static ZandrelSDKSlim::LocalAdNetworkSettings LoadSettings(const Engine::Assets& i_Assets);
+  // What the assets say: the network's behaviour and the manager's values.
+  struct Data {
+    ZandrelSDKSlim::LocalAdNetworkSettings Network;
+    ZandrelSDKSlim::AdsManagerSettings Manager;
+  };
+
+  // Reads "ads/network.json" and "ads/ads.json"; throws Engine::AssetError naming the file and
+  // field of a bad value.
+  static Data Load(const Engine::Assets& i_Assets);
   // Applies the one-run overrides: a fill rate is clamped to 0 … 1, a latency sets both ends of
   // the load latency and the initialisation latency.
   static ZandrelSDKSlim::LocalAdNetworkSettings WithOverrides(

@@ -41,7 +41,7 @@ class AdsTournamentTest : public TournamentTests::TournamentFixture {
     ZR::Game::Content::AdsContent::Options options;
     options.Seed = 3;
     options.Commentary = [this](const std::string& i_Line) { lines.push_back(i_Line); };
-    auto handles = ZR::Game::Content::AdsContent::Build(world(), settings, options);
+    auto handles = ZR::Game::Content::AdsContent::Build(world(), {settings, {}}, options);
     handles.Ads->ShowInterstitialPreview = false;
     return handles;
   }

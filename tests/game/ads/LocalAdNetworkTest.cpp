@@ -50,7 +50,7 @@ class LocalAdNetworkTest : public GameTests::GameTestFixture {
     options.Commentary = [this](const std::string& i_Line) {
       lines.push_back(std::to_string(Engine::Time::frameCount()) + " " + i_Line);
     };
-    return AdsContent::Build(world(), i_Settings, options);
+    return AdsContent::Build(world(), {i_Settings, {}}, options);
   }
   // Frames of 1/60 s until the condition holds; false after `i_Seconds`.
   bool RunFor(float i_Seconds, const std::function<bool()>& i_Done) {
