@@ -1,53 +1,20 @@
-// The development mock adapter: forwards to its three parts, found among its children.
+// The development mock adapter: it reports itself initialised at once, banners as shown, and
+// interstitials and rewarded videos as always available without showing anything.
 #pragma once
 
 #include <functional>
-#include <memory>
 
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
-#include "game/ads/IMediationNetwork.h"
+#include "game/ads/CadrinBanner.h"
+#include "game/ads/CadrinInterstitial.h"
+#include "game/ads/CadrinRewardVideo.h"
+#include "game/ads/MediationAdapterBase.h"
 
 namespace ZandrelSDKSlim {
 
-class CadrinBanner;
-class CadrinInterstitial;
-class CadrinRewardVideo;
-
-class CadrinMediation final : public Engine::Component, public IMediationNetwork {
+class CadrinMediation final
+    : public MediationAdapterBase<CadrinBanner, CadrinInterstitial, CadrinRewardVideo> {
  public:
-  bool IsInit() const override { return m_IsInit; }
-  void SetIsInit(bool i_IsInit) override { m_IsInit = i_IsInit; }
   void Init(std::function<void()> i_OnInitialized) override;
-  void OnValidate() override { SetRefs(); }
-  void SetRefs() override;
-  bool IsInterstitialAvailable() const override;
-  bool IsRewardVideoAvailable() const override;
-  void ShowBanner(std::shared_ptr<BannerEvents> i_Events) override;
-  void ShowInterstitial(std::shared_ptr<InterstitialEvents> i_Events) override;
-  void ShowRewardVideo(std::shared_ptr<RewardVideoEvents> i_Events) override;
-  void HideBanner() override;
-  void DestroyBanner() override;
-  void LoadInterstitial() override;
-  void ShowMediationDebugger() override {}
-  void OnApplicationPause(bool) override {}
-  Engine::Event<>& OnInterstitialAdReadyEvent() override { return m_OnInterstitialAdReadyEvent; }
-  Engine::Event<>& OnInitializedCallback() override { return m_OnInitializedCallback; }
-  IBanner* Banner() const override;
-  IInterstitial* Interstitial() const override;
-  IRewardVideo* RewardVideo() const override;
-
- protected:
-  void Awake() override { SetRefs(); }
-
- private:
-  Engine::Ref<CadrinBanner> m_Banner;
-  Engine::Ref<CadrinInterstitial> m_Interstitial;
-  Engine::Ref<CadrinRewardVideo> m_RewardVideo;
-  Engine::Event<> m_OnInterstitialAdReadyEvent;
-  Engine::Event<> m_OnInitializedCallback;
-  bool m_IsInit = false;
 };
 
 }  // namespace ZandrelSDKSlim

@@ -1,15 +1,9 @@
-// The adapter's initialisation and its forwarding to the format parts.
+// The adapter's initialisation over the SDK.
 #include "game/ads/MAXMediation.h"
 
-#include "engine/core/GameObject.h"
 #include "game/ads/MAXAdUnits.h"
-#include "game/ads/MAXBanner.h"
-#include "game/ads/MAXInterstitial.h"
-#include "game/ads/MAXRewardVideo.h"
 
 namespace ZandrelSDKSlim {
-
-void MAXMediation::Awake() { SetRefs(); }
 
 void MAXMediation::SetSdk(std::shared_ptr<IMediationSdk> i_Sdk) {
   m_Sdk = std::move(i_Sdk);
@@ -17,9 +11,7 @@ void MAXMediation::SetSdk(std::shared_ptr<IMediationSdk> i_Sdk) {
 }
 
 void MAXMediation::SetRefs() {
-  if (!m_Banner) m_Banner = gameObject().GetComponentInChildren<MAXBanner>(true);
-  if (!m_Interstitial) m_Interstitial = gameObject().GetComponentInChildren<MAXInterstitial>(true);
-  if (!m_RewardVideo) m_RewardVideo = gameObject().GetComponentInChildren<MAXRewardVideo>(true);
+  MediationAdapterBase::SetRefs();
   if (MAXBanner* banner = m_Banner.Get()) banner->SetSdk(m_Sdk);
   if (MAXInterstitial* interstitial = m_Interstitial.Get()) interstitial->SetSdk(m_Sdk);
   if (MAXRewardVideo* video = m_RewardVideo.Get()) video->SetSdk(m_Sdk);
@@ -49,48 +41,8 @@ void MAXMediation::onSdkInitialized() {
   m_OnInitializedCallback.Raise();
 }
 
-bool MAXMediation::IsInterstitialAvailable() const {
-  const MAXInterstitial* interstitial = m_Interstitial.Get();
-  return interstitial != nullptr && interstitial->IsInterstitialAvailable();
-}
-
-bool MAXMediation::IsRewardVideoAvailable() const {
-  const MAXRewardVideo* video = m_RewardVideo.Get();
-  return video != nullptr && video->IsRewardVideoAvailable();
-}
-
-void MAXMediation::ShowBanner(std::shared_ptr<BannerEvents> i_Events) {
-  if (MAXBanner* banner = m_Banner.Get()) banner->ShowBanner(std::move(i_Events));
-}
-
-void MAXMediation::ShowInterstitial(std::shared_ptr<InterstitialEvents> i_Events) {
-  if (MAXInterstitial* interstitial = m_Interstitial.Get()) {
-    interstitial->ShowInterstitial(std::move(i_Events));
-  }
-}
-
-void MAXMediation::ShowRewardVideo(std::shared_ptr<RewardVideoEvents> i_Events) {
-  if (MAXRewardVideo* video = m_RewardVideo.Get()) video->ShowRewardVideo(std::move(i_Events));
-}
-
-void MAXMediation::HideBanner() {
-  if (MAXBanner* banner = m_Banner.Get()) banner->HideBanner();
-}
-
-void MAXMediation::DestroyBanner() {
-  if (MAXBanner* banner = m_Banner.Get()) banner->DestroyBanner();
-}
-
-void MAXMediation::LoadInterstitial() {
-  if (MAXInterstitial* interstitial = m_Interstitial.Get()) interstitial->LoadInterstitial();
-}
-
 void MAXMediation::ShowMediationDebugger() {
   if (m_Sdk) m_Sdk->ShowMediationDebugger();
 }
-
-IBanner* MAXMediation::Banner() const { return m_Banner.Get(); }
-IInterstitial* MAXMediation::Interstitial() const { return m_Interstitial.Get(); }
-IRewardVideo* MAXMediation::RewardVideo() const { return m_RewardVideo.Get(); }
 
 }  // namespace ZandrelSDKSlim

@@ -67,9 +67,7 @@ class AdsContent final {
 
   // Builds the ads into the world, best after the managers (the manager runs in its start-up
   // order wherever it is created).
-  static Handles Build(Engine::World& i_World,
-                       const ZandrelSDKSlim::LocalAdNetworkSettings& i_Settings,
-                       const Options& i_Options);
+  static Handles Build(Engine::World& i_World, const Data& i_Data, const Options& i_Options);
 };
 
 }  // namespace ZR::Game::Content

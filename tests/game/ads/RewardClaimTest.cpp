@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdsHelperManager.h"
+#include "game/ads/AdsTally.h"
 #include "game/ads/LocalAdNetworkHost.h"
 #include "game/content/AdsContent.h"
 #include "game/content/ResultsContent.h"
