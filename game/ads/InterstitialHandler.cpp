@@ -51,6 +51,10 @@ void InterstitialHandler::tryShowInterstitial(InterstitialType i_Type) {
     if (isCoolDownSatisfied() && m_Ads.IsInterstitialLoaded()) {
       m_Ads.ShowInterstitial({}, "None", {}, {}, {});
       m_IsInterstitialPendingToShow = false;
+    } else if (!m_Ads.IsInterstitialLoaded()) {
+      // A load that failed is not retried by the network: without asking again the pending
+      // interstitial, and every later one, would wait forever.
+      m_Ads.LoadInterstitial();
     }
     return;
   }
@@ -66,6 +70,7 @@ void InterstitialHandler::tryShowInterstitial(InterstitialType i_Type) {
     counter = -1;
   } else {
     m_IsInterstitialPendingToShow = true;
+    m_Ads.LoadInterstitial();
   }
 }
 

@@ -95,9 +95,9 @@ TEST_F(AdsManagerTest, TheDelayedStartShowsTheBannerAndLoadsTheFirstInterstitial
   BuildInitialised();
   int shown = 0;
   Engine::Subscription watch = AdsManager::OnBannerShown.Subscribe([&] { ++shown; });
-  StepSeconds(0.5f, 1);
+  StepSeconds(0.25f, 2);
   EXPECT_TRUE(network->calls.empty()) << "the banner came before BannerDelayStart";
-  StepSeconds(0.5f, 2);
+  StepSeconds(0.25f, 3);
   ASSERT_EQ(network->calls, std::vector<std::string>{"banner None"});
   EXPECT_EQ(network->loads, 1);
   // The adapter reports the banner shown through the record it was given.
@@ -139,14 +139,14 @@ TEST_F(AdsManagerTest, TheAvailabilityPollReportsChangesEveryTwoSeconds) {
   Engine::Subscription watch = AdsManager::OnRewardVideoAvailabilityChange.Subscribe(
       [&](bool i_Available) { changes.push_back(i_Available); });
   network->videoReady = true;
-  StepSeconds(0.5f, 3);
+  StepSeconds(0.25f, 7);
   EXPECT_TRUE(changes.empty()) << "polled before two seconds";
-  StepSeconds(0.5f, 1);
+  StepSeconds(0.25f, 1);
   EXPECT_EQ(changes, std::vector<bool>{true});
-  StepSeconds(0.5f, 8);
+  StepSeconds(0.25f, 16);
   EXPECT_EQ(changes, std::vector<bool>{true}) << "an unchanged state was reported again";
   network->videoReady = false;
-  StepSeconds(0.5f, 4);
+  StepSeconds(0.25f, 8);
   EXPECT_EQ(changes, (std::vector<bool>{true, false}));
 }
 

@@ -29,7 +29,7 @@ using ZandrelSDKSlim::LocalAdNetworkHost;
 using ZandrelSDKSlim::LocalAdNetworkSettings;
 using ZR::Game::Content::AdsContent;
 
-class LocalAdNetworkTest : public GameTests::GameTestFixture {
+class LocalAdNetworkThreadTest : public GameTests::GameTestFixture {
  protected:
   static LocalAdNetworkSettings Settings(float i_Fill) {
     LocalAdNetworkSettings settings;
@@ -63,7 +63,7 @@ class LocalAdNetworkTest : public GameTests::GameTestFixture {
   std::vector<std::string> lines;
 };
 
-TEST_F(LocalAdNetworkTest, AVideoIsOfferedAfterTheLatencyAndRewardsOnlyWhenWatchedToTheEnd) {
+TEST_F(LocalAdNetworkThreadTest, AVideoIsOfferedAfterTheLatencyAndRewardsOnlyWhenWatchedToTheEnd) {
   AdsContent::Handles ads = Build(Settings(1.0f));
   LocalAdNetworkHost& network = *ads.Network.Get();
   RunFrames(60);  // one second: the network is just initialising
@@ -98,7 +98,7 @@ TEST_F(LocalAdNetworkTest, AVideoIsOfferedAfterTheLatencyAndRewardsOnlyWhenWatch
   EXPECT_EQ(ads.Tally->RewardedVideosRewarded, 1);
 }
 
-TEST_F(LocalAdNetworkTest, ANetworkWithoutFillNeverOffersAnAdAndReportsItsErrors) {
+TEST_F(LocalAdNetworkThreadTest, ANetworkWithoutFillNeverOffersAnAdAndReportsItsErrors) {
   ZandrelSDKSlim::RemoteSettingsManager::Instance().RemoteConfig().IsInterstitialEnabled.SetValue(
       true);
   AdsContent::Handles ads = Build(Settings(0.0f));
@@ -121,7 +121,7 @@ TEST_F(LocalAdNetworkTest, ANetworkWithoutFillNeverOffersAnAdAndReportsItsErrors
   EXPECT_TRUE(reported) << "the network's failure was not told";
 }
 
-TEST_F(LocalAdNetworkTest, AnInterstitialShowsBehindItsCountdownAndClosesAfterItsWait) {
+TEST_F(LocalAdNetworkThreadTest, AnInterstitialShowsBehindItsCountdownAndClosesAfterItsWait) {
   ZandrelSDKSlim::RemoteSettingsManager::Instance().RemoteConfig().IsInterstitialEnabled.SetValue(
       true);
   AdsContent::Handles ads = Build(Settings(1.0f));
@@ -142,7 +142,7 @@ TEST_F(LocalAdNetworkTest, AnInterstitialShowsBehindItsCountdownAndClosesAfterIt
   EXPECT_EQ(ZR::Game::Managers::StorageManager::Instance().TotalInterstitialsWatched(), 1);
 }
 
-TEST_F(LocalAdNetworkTest, ACloseArrivingAfterTheAdsWentAwayIsDropped) {
+TEST_F(LocalAdNetworkThreadTest, ACloseArrivingAfterTheAdsWentAwayIsDropped) {
   AdsContent::Handles ads = Build(Settings(1.0f));
   LocalAdNetworkHost& network = *ads.Network.Get();
   ASSERT_TRUE(RunFor(3.0f, [] { return Helper().IsRewardVideoLoaded(); }));
@@ -159,7 +159,7 @@ TEST_F(LocalAdNetworkTest, ACloseArrivingAfterTheAdsWentAwayIsDropped) {
   EXPECT_EQ(ZR::Game::Managers::StorageManager::Instance().TotalVideosWatched(), 0);
 }
 
-TEST_F(LocalAdNetworkTest, ASeededSessionReplaysTheSameAdEventsAtTheSameFrames) {
+TEST_F(LocalAdNetworkThreadTest, ASeededSessionReplaysTheSameAdEventsAtTheSameFrames) {
   ZandrelSDKSlim::RemoteSettingsManager::Instance().RemoteConfig().IsInterstitialEnabled.SetValue(
       true);
   ZandrelSDKSlim::RemoteSettingsManager::Instance().RemoteConfig().IsBannerEnabled.SetValue(true);
