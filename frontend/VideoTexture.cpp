@@ -1,6 +1,8 @@
 // Uploading video pictures to GL.
 #include "frontend/VideoTexture.h"
 
+#include <cstddef>
+
 #include "engine/video/VideoFrame.h"
 #include "frontend/GlHeaders.h"
 
@@ -11,8 +13,8 @@ VideoTexture::~VideoTexture() {
 }
 
 unsigned int VideoTexture::Sync(const Engine::VideoFrame& i_Frame) {
-  const size_t expected =
-      static_cast<size_t>(i_Frame.width) * static_cast<size_t>(i_Frame.height) * 4u;
+  const std::size_t expected =
+      static_cast<std::size_t>(i_Frame.width) * static_cast<std::size_t>(i_Frame.height) * 4u;
   if (i_Frame.width <= 0 || i_Frame.height <= 0 || i_Frame.rgba.size() != expected) return m_Id;
   if (m_Id != 0 && i_Frame.version == m_Version) return m_Id;
   if (m_Id == 0) {
