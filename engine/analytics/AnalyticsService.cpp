@@ -51,7 +51,8 @@ const std::string& AnalyticsService::SessionId() {
   return id;
 }
 
-void AnalyticsService::Send(const std::string& i_EventName, const nlohmann::json& i_Params) const {
+void AnalyticsService::Send(const std::string& i_EventName,
+                            const nlohmann::ordered_json& i_Params) const {
   const std::shared_ptr<IAnalyticsSink> sink = IAnalyticsSink::Current();
   if (!sink) return;
   AnalyticsEvent event;

@@ -14,9 +14,9 @@ class AnalyticsService final {
   explicit AnalyticsService(std::string i_Name) : m_Name(std::move(i_Name)) {}
 
   const std::string& Name() const { return m_Name; }
-  // Sends one event with its parameters (a JSON object).
+  // Sends one event with its parameters (a JSON object, kept in the order given).
   void Send(const std::string& i_EventName,
-            const nlohmann::json& i_Params = nlohmann::json::object()) const;
+            const nlohmann::ordered_json& i_Params = nlohmann::ordered_json::object()) const;
 
   // This run of the game: its start (UTC) and the process id, e.g. "20261230T005133Z-4242".
   static const std::string& SessionId();

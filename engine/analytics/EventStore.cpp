@@ -62,6 +62,21 @@ class Reader final {
   Reader(const Reader&) = delete;
   Reader& operator=(const Reader&) = delete;
 
+  // Whether the file holds the events table yet (a writer stopped between making the file and
+  // its table leaves a store with no events). False with o_Error when the file is not a store.
+  bool HasEventsTable(const std::filesystem::path& i_Path, std::string& o_Error) {
+    if (m_Db == nullptr) return false;
+    SqliteStatement statement;
+    if (statement.Prepare(m_Db,
+                          "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                          "name = 'events'") != SQLITE_OK ||
+        statement.Step() != SQLITE_ROW) {
+      Fail(i_Path, o_Error);
+      return false;
+    }
+    return statement.ColumnInt(0) > 0;
+  }
+
   // Prepares sql with the time bound as ?1; false (o_Error set) when the file is not a store.
   bool Query(const std::filesystem::path& i_Path, std::string_view i_Sql, std::int64_t i_Since,
              std::string& o_Error) {
@@ -309,6 +324,10 @@ void EventStore::Run() {
 std::optional<std::vector<EventStore::StoredEvent>> EventStore::Read(
     const std::filesystem::path& i_Path, std::int64_t i_SinceMs, std::string& o_Error) {
   Reader reader(i_Path, o_Error);
+  if (!reader.HasEventsTable(i_Path, o_Error)) {
+    if (o_Error.empty()) return std::vector<StoredEvent>{};
+    return std::nullopt;
+  }
   if (!reader.Query(i_Path,
                     "SELECT id, time, session, service, name, params FROM events "
                     "WHERE time >= ?1 ORDER BY id",
@@ -335,6 +354,10 @@ std::optional<std::vector<EventStore::StoredEvent>> EventStore::Read(
 std::optional<std::vector<EventStore::Count>> EventStore::Summarize(
     const std::filesystem::path& i_Path, std::int64_t i_SinceMs, std::string& o_Error) {
   Reader reader(i_Path, o_Error);
+  if (!reader.HasEventsTable(i_Path, o_Error)) {
+    if (o_Error.empty()) return std::vector<Count>{};
+    return std::nullopt;
+  }
   if (!reader.Query(i_Path,
                     "SELECT service, name, COUNT(*) FROM events WHERE time >= ?1 "
                     "GROUP BY service, name ORDER BY service, name",

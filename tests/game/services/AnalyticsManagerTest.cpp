@@ -223,6 +223,7 @@ TEST_F(AnalyticsManagerTest, TheAdsManagersGlobalRecordsReachTheLoggersWhileTheM
   FakeInterstitial interstitial;
   FakeRewardVideo reward;
   analytics.SubscribeAdEvents(banner, interstitial, reward);
+  m_Sink->Clear();
   banner.FailedEvent.Raise("B", FakeError{});
   interstitial.ShownEvent.Raise("I");
   reward.SuccessEvent.Raise("R");

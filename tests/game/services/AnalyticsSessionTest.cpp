@@ -120,7 +120,7 @@ TEST_F(AnalyticsSessionTest, TheStoredEventsAreWhatHappened) {
   };
   EXPECT_EQ(params(8)["result"], "win");
   EXPECT_EQ(params(19)["result"], "lose");
-  EXPECT_EQ(params(17)["TotalAttempts"], 1);
+  EXPECT_EQ(params(16)["TotalAttempts"], 1);
   EXPECT_EQ(params(11)["rate_result"], "Later");
 }
 

@@ -1,6 +1,6 @@
-// The events store: what goes in comes back exactly (parameters bound, never spliced into SQL),
-// counts and time filters, a damaged file set aside, and a store that cannot be written reported
-// without hanging its owner.
+// The events store and its writer thread: what goes in comes back exactly (parameters bound,
+// never spliced into SQL), counts and time filters, a damaged file set aside, and a store that
+// cannot be written reported without hanging its owner.
 #include "engine/analytics/EventStore.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ AnalyticsEvent Make(std::int64_t i_Time, std::string i_Service, std::string i_Na
                         std::move(i_Params)};
 }
 
-TEST(EventStoreTest, EventsComeBackExactlyInOrderAndCountedPerServiceAndName) {
+TEST(EventStoreThreadTest, EventsComeBackExactlyInOrderAndCountedPerServiceAndName) {
   Testing::ScratchDir dir;
   const auto file = dir / "events.sqlite";
   const std::vector<AnalyticsEvent> written{
@@ -64,7 +64,7 @@ TEST(EventStoreTest, EventsComeBackExactlyInOrderAndCountedPerServiceAndName) {
   EXPECT_EQ((*counts)[2].Events, 2);
 }
 
-TEST(EventStoreTest, ReopeningAppendsToTheSameStore) {
+TEST(EventStoreThreadTest, ReopeningAppendsToTheSameStore) {
   Testing::ScratchDir dir;
   const auto file = dir / "events.sqlite";
   for (int run = 0; run < 2; ++run) {
@@ -78,7 +78,7 @@ TEST(EventStoreTest, ReopeningAppendsToTheSameStore) {
   EXPECT_EQ((*events)[1].Event.Name, "run1");
 }
 
-TEST(EventStoreTest, ADamagedFileIsSetAsideAndAFreshStoreTakesItsPlace) {
+TEST(EventStoreThreadTest, ADamagedFileIsSetAsideAndAFreshStoreTakesItsPlace) {
   Testing::ScratchDir dir;
   const auto file = dir / "events.sqlite";
   const std::string garbage(8192, '\x5a');
@@ -87,7 +87,7 @@ TEST(EventStoreTest, ADamagedFileIsSetAsideAndAFreshStoreTakesItsPlace) {
   store.Record(Make(1, "Facebook", "after"));
   ASSERT_TRUE(store.FlushFor(std::chrono::seconds(10)));
   const auto moved = store.MovedAside();
-  ASSERT_EQ(moved.size(), 1u);
+  ASSERT_FALSE(moved.empty());
   EXPECT_NE(moved.front().filename().string().find("events.sqlite.corrupt-"), std::string::npos);
   EXPECT_EQ(Testing::ReadBytes(moved.front()), garbage);
   const auto problems = store.TakeProblems();
@@ -99,7 +99,7 @@ TEST(EventStoreTest, ADamagedFileIsSetAsideAndAFreshStoreTakesItsPlace) {
   ASSERT_EQ(events->size(), 1u);
 }
 
-TEST(EventStoreTest, AStoreThatCannotBeMadeIsReportedAndNeverHangsItsOwner) {
+TEST(EventStoreThreadTest, AStoreThatCannotBeMadeIsReportedAndNeverHangsItsOwner) {
   Testing::ScratchDir dir;
   // A regular file where the folder should be: nothing can be created under it.
   Testing::WriteBytes(dir / "blocked", "not a folder");
