@@ -60,7 +60,7 @@ TEST(EventStoreKillTest, AcknowledgedEventsSurviveSigkill) {
   Testing::ScratchDir dir;
   const auto file = dir / "events.sqlite";
   std::mt19937 random(99);
-  std::uniform_int_distribution<int> delayUs(2'000, 60'000);
+  std::uniform_int_distribution<int> delayUs(0, 25'000);
   int next = 0;
   int acknowledgedTotal = 0;
   for (int round = 0; round < 12; ++round) {
@@ -74,13 +74,20 @@ TEST(EventStoreKillTest, AcknowledgedEventsSurviveSigkill) {
       RecordUntilKilled(file, next, fds[1]);
     }
     close(fds[1]);
+    // The first acknowledged burst, however slow the machine, then a kill at a random moment of
+    // the writes that follow.
+    int first = 0;
+    const bool started = read(fds[0], &first, sizeof first) == static_cast<ssize_t>(sizeof first);
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status))
         << "the recorder stopped by itself with " << WEXITSTATUS(status);
+    ASSERT_TRUE(started) << "the recorder ended before its first flush";
     int lastAcknowledged = next - 1;
+    acknowledgedTotal += first - lastAcknowledged;
+    lastAcknowledged = first;
     int value = 0;
     while (read(fds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) {
       acknowledgedTotal += value - lastAcknowledged;
