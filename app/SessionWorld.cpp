@@ -4,6 +4,9 @@
 #include <string>
 #include <system_error>
 
+#include "app/EventsCommand.h"
+#include "engine/analytics/EventStore.h"
+#include "engine/analytics/IAnalyticsSink.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioRecorder.h"
@@ -32,8 +35,12 @@ SessionWorld::SessionWorld(const SessionOptions& i_Options, const Play& i_Play) 
     std::filesystem::create_directories(*i_Options.DataDir, ec);
     Engine::Application::SetPersistentDataPath(i_Options.DataDir->string());
     Engine::PlayerPrefs::Open(*i_Options.DataDir / "prefs.sqlite");
+    // What the analytics services are told goes to the events store beside the preferences.
+    Engine::Analytics::IAnalyticsSink::SetCurrent(
+        std::make_shared<Engine::Analytics::EventStore>(*i_Options.DataDir / kEventsFileName));
   } else {
     Engine::PlayerPrefs::Close();
+    Engine::Analytics::IAnalyticsSink::SetCurrent(nullptr);
   }
   Engine::Random::InitState(i_Options.Seed);
   m_World = std::make_unique<Engine::World>();
@@ -56,6 +63,8 @@ SessionWorld::SessionWorld(const SessionOptions& i_Options, const Play& i_Play) 
 SessionWorld::~SessionWorld() {
   if (m_Recorder) m_Recorder->Close();
   m_World.reset();
+  // Writes what is still queued.
+  Engine::Analytics::IAnalyticsSink::SetCurrent(nullptr);
 }
 
 }  // namespace GlyphGauntlet

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/EventsCommand.h"
 #include "app/PlayCommand.h"
 #include "app/RecognizeCommand.h"
 #include "app/ShotsSession.h"
@@ -129,11 +130,28 @@ int main(int argc, char** argv) {
   shots->add_option("--every", every, "also one shot every SECONDS of game time")
       ->check(CLI::PositiveNumber);
 
+  CLI::App* events = app.add_subcommand(
+      "events", "what the analytics services were told, from the local events store");
+  events->fallthrough();
+  GlyphGauntlet::EventsOptions eventsOptions;
+  events->add_flag("--json", eventsOptions.Json,
+                   "one JSON object per event (or the counts as JSON)");
+  events->add_flag("--summary", eventsOptions.Summary, "counts per service and event");
+  events->add_option("--since", eventsOptions.Since,
+                     "only events at or after T (YYYY-MM-DD[THH:MM[:SS]] UTC, or epoch ms)");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int code = app.exit(e);
     return code == 0 ? 0 : 2;
+  }
+
+  if (*events) {
+    eventsOptions.DataDir =
+        dataDir ? std::filesystem::path(*dataDir)
+                : std::filesystem::path(Engine::Application::DefaultPersistentDataPath());
+    return GlyphGauntlet::RunEvents(eventsOptions, std::cout, std::cerr);
   }
 
   try {
