@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 
 namespace Engine {
@@ -14,6 +15,7 @@ class Animator;
 
 class AnimatorSystem final : public WorldSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Animators;
   // Animators register while enabled (their OnEnable / OnDisable do this).
   void Register(Animator* animator);
   void Unregister(Animator* animator);

@@ -6,12 +6,14 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 
 namespace Engine {
 
 class MainThreadDispatcher final : public WorldSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Dispatcher;
   void Enqueue(std::function<void()> action) { EnqueueAfter(0.0f, std::move(action)); }
   void EnqueueAfter(float realSeconds, std::function<void()> action);
   // Runs every action that is due; actions queued while running wait for the next frame.

@@ -29,7 +29,7 @@ World::World() : m_Previous(s_Current) {
 
 World::~World() {
   DestroyAll();
-  for (auto& [type, system] : m_Systems) system->OnSceneUnloaded();
+  forEachSystem([](WorldSystem& system) { system.OnSceneUnloaded(); });
   m_Systems.clear();
   if (s_Current == this) s_Current = m_Previous;
 }
@@ -37,6 +37,13 @@ World::~World() {
 World* World::Current() { return s_Current; }
 
 MainThreadDispatcher& World::dispatcher() { return System<MainThreadDispatcher>(); }
+
+void World::addSystem(std::type_index type, int order, std::unique_ptr<WorldSystem> system) {
+  // After every system of a lower or equal place: two systems never share a place (SystemOrder).
+  auto at = std::find_if(m_Systems.begin(), m_Systems.end(),
+                         [order](const SystemEntry& entry) { return entry.order > order; });
+  m_Systems.insert(at, SystemEntry{type, order, std::move(system)});
+}
 
 // --- objects -------------------------------------------------------------------------------
 
@@ -171,6 +178,17 @@ void World::RefreshTree(GameObject* object) {
   }
 }
 
+// The update list. Its invariants, which every function below keeps:
+// - m_Updatables holds, in (execution order, creation serial) order, every started, enabled
+//   component that overrides FixedUpdate, Update or LateUpdate, plus nulls ("tombstones") where
+//   one was removed since the last compaction; m_Tombstones counts the nulls.
+// - m_FixedPass, m_UpdatePass and m_LatePass are ascending indices into m_Updatables of the
+//   entries that override that hook; a pass never sees the list grow (components enabled during
+//   a frame wait in m_PendingUpdates until the next MergePendingUpdates, at the frame's start).
+// - a component's m_UpdateSlot is its index in m_Updatables, or -1 when it is not in the list;
+//   m_PendingUpdate says it waits in m_PendingUpdates.
+// Gains of a fraction of a percent are not worth more state here: the list is rebuilt only from
+// the first entry a newcomer sorts before, and compacted once a quarter of it is holes.
 void World::AddToUpdates(Component* c) {
   // A component that overrides none of the per-frame hooks would only sit in the list (most
   // colliders, bodies, joints and renderers): leaving it out spares rebuilding the list for them.
@@ -454,7 +472,7 @@ void World::DoReload() {
       DestroyObjectNow(go);
   }
   FlushDestroyQueue();
-  for (auto& [type, system] : m_Systems) system->OnSceneUnloaded();
+  forEachSystem([](WorldSystem& system) { system.OnSceneUnloaded(); });
   LoadScene();
 }
 
@@ -472,7 +490,7 @@ void World::Step(float realDeltaSeconds) {
 
   RunStarts();
   MergePendingUpdates();
-  for (auto& [type, system] : m_Systems) system->OnFrameBegin();
+  forEachSystem([](WorldSystem& system) { system.OnFrameBegin(); });
 
   // Fixed steps follow scaled time, so a time scale of 0 runs none.
   m_FixedAccumulator += Time::s_DeltaTime;
@@ -486,7 +504,7 @@ void World::Step(float realDeltaSeconds) {
     Time::s_InFixedStep = true;
     Time::s_DeltaTime = Time::s_FixedDeltaTime;
     RunPass(m_FixedPass, [](Component* c) { c->FixedUpdate(); });
-    for (auto& [type, system] : m_Systems) system->OnFixedStep();
+    forEachSystem([](WorldSystem& system) { system.OnFixedStep(); });
     Time::s_InFixedStep = false;
   }
   if (steps == kMaxFixedSteps) m_FixedAccumulator = 0.0;
@@ -494,9 +512,9 @@ void World::Step(float realDeltaSeconds) {
 
   RunPass(m_UpdatePass, [](Component* c) { c->Update(); });
   m_Routines.ResumeReady();
-  for (auto& [type, system] : m_Systems) system->OnAfterRoutines();
+  forEachSystem([](WorldSystem& system) { system.OnAfterRoutines(); });
   RunPass(m_LatePass, [](Component* c) { c->LateUpdate(); });
-  for (auto& [type, system] : m_Systems) system->OnAfterLateUpdate();
+  forEachSystem([](WorldSystem& system) { system.OnAfterLateUpdate(); });
 
   FlushDestroyQueue();
   if (m_ReloadRequested) DoReload();

@@ -18,6 +18,7 @@
 // middle of a hierarchy change, where it is deferred like Destroy.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,6 +31,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -103,7 +105,8 @@ class World {
   RoutineScheduler& routines() { return m_Routines; }
   MainThreadDispatcher& dispatcher();
 
-  // A world system of type S, created on first use.
+  // A world system of type S, created on first use. Systems run in the order of SystemOrder at
+  // every point of the frame, never in the order of their first use.
   template <class S>
   S& System();
 
@@ -168,19 +171,48 @@ class World {
   double m_FixedAccumulator = 0.0;
 
   RoutineScheduler m_Routines;
-  std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> m_Systems;
+  // Kept sorted by SystemOrder, whatever the order of first use.
+  struct SystemEntry {
+    std::type_index type;
+    int order;
+    std::unique_ptr<WorldSystem> system;
+  };
+  void addSystem(std::type_index type, int order, std::unique_ptr<WorldSystem> system);
+  // Calls f on every system in order, over a snapshot: a system first used inside a hook (a tween
+  // callback that enables the first animator) joins at the next hook, and nothing is invalidated.
+  template <class F>
+  void forEachSystem(F f);
+  std::vector<SystemEntry> m_Systems;
   World* m_Previous = nullptr;
 };
 
 template <class S>
 S& World::System() {
-  for (auto& [type, system] : m_Systems) {
-    if (type == std::type_index(typeid(S))) return static_cast<S&>(*system);
+  static_assert(std::is_same_v<std::remove_cv_t<decltype(S::kOrder)>, SystemOrder>,
+                "a world system declares its place: static constexpr SystemOrder kOrder");
+  const std::type_index type(typeid(S));
+  for (auto& entry : m_Systems) {
+    if (entry.type == type) return static_cast<S&>(*entry.system);
   }
   auto created = std::make_unique<S>();
   S& ref = *created;
-  m_Systems.emplace_back(std::type_index(typeid(S)), std::move(created));
+  addSystem(type, static_cast<int>(S::kOrder), std::move(created));
   return ref;
+}
+
+template <class F>
+void World::forEachSystem(F f) {
+  constexpr size_t kInline = 16;
+  std::array<WorldSystem*, kInline> inline_snapshot{};
+  std::vector<WorldSystem*> spilled;
+  const size_t count = m_Systems.size();
+  WorldSystem** snapshot = inline_snapshot.data();
+  if (count > kInline) {
+    spilled.resize(count);
+    snapshot = spilled.data();
+  }
+  for (size_t i = 0; i < count; ++i) snapshot[i] = m_Systems[i].system.get();
+  for (size_t i = 0; i < count; ++i) f(*snapshot[i]);
 }
 
 template <class T>

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/input/InputDevice.h"
 #include "engine/input/KeyCode.h"
@@ -27,6 +28,7 @@ struct Touch {
 
 class Input final : public WorldSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Input;
   // The input of the current world (World::Current()), created on first use.
   static Input& Current();
   static Input& Of(World& world);

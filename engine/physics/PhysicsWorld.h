@@ -49,6 +49,7 @@
 #include <vector>
 
 #include "engine/core/WorkerPool.h"
+#include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"
@@ -66,6 +67,7 @@ class Rigidbody;
 
 class PhysicsWorld final : public WorldSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Physics;
   Vector3 gravity() const { return m_Gravity; }
   // Wakes every sleeping body.
   void SetGravity(Vector3 gravity);

@@ -3,6 +3,7 @@
 // LateUpdate. A reload of the scene kills every tween.
 #pragma once
 
+#include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/tween/TweenManager.h"
 
@@ -14,6 +15,7 @@ namespace Engine::Tweening {
 
 class TweenSystem final : public WorldSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Tweens;
   TweenManager& manager() { return m_Manager; }
 
   // The tweens of the current world.

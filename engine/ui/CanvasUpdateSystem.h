@@ -3,6 +3,7 @@
 // every rectangle under the world's root canvases is laid out again.
 #pragma once
 
+#include "engine/core/SystemOrder.h"
 #include "engine/core/WorldSystem.h"
 
 namespace Engine {
@@ -11,6 +12,7 @@ class World;
 
 class CanvasUpdateSystem final : public WorldSystem {
  public:
+  static constexpr SystemOrder kOrder = SystemOrder::Canvas;
   // Created by the first canvas that is enabled in a world.
   static CanvasUpdateSystem& Of(World& world);
 
