@@ -116,7 +116,7 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     if (ignore && !present) list.emplace_back(to);
     if (!ignore && present) {
       list.erase(std::remove_if(list.begin(), list.end(),
-                                [to](const Ref<Collider>& c) { return c.Get() == to || !c; }),
+                                [other = to](const Ref<Collider>& c) { return c.Get() == other || !c; }),
                  list.end());
     }
   }
