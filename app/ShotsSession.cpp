@@ -12,9 +12,11 @@
 #include "engine/core/World.h"
 #include "frontend/Png.h"
 #include "game/content/AutoPlayer.h"
+#include "game/content/MiniGameContents.h"
 #include "game/core/GameConstants.h"
 #include "game/managers/CoinManager.h"
 #include "game/tournament/GameCycleManager.h"
+#include "game/tournament/MiniGamesManager.h"
 #include "game/tournament/lobby/Lobby.h"
 #include "game/ui/countdown/TimerGo.h"
 
@@ -27,13 +29,13 @@ using eGameCycleType = ZR::Game::Data::GameConstants::eGameCycleType;
 double Now() { return Engine::Time::unscaledTimeAsDouble(); }
 
 // After its event, each moment is caught once what it shows has come on screen (screens fade
-// and slide in; the lobby fills; the race needs a stride or two to look like one).
+// and slide in; the lobby fills; a mini-game needs a move or two to look like one).
 struct Delay {
   static constexpr double Welcome = 1.0;
   static constexpr double Search = 1.5;
   static constexpr double Roulette = 1.0;
   static constexpr double Countdown = 0.3;
-  static constexpr double Race = 1.2;
+  static constexpr double MiniGame = 1.2;
   static constexpr double Result = 1.2;
   static constexpr double Qualified = 0.8;
   static constexpr double Fall = 0.5;
@@ -141,8 +143,15 @@ void ShotsSession::subscribe() {
       [&requests](int i_Index, int, const ZR::Game::UI::TimerGo::StepData&) {
         if (i_Index == 0) requests.Ask("countdown", Delay::Countdown);
       }));
-  m_Subscriptions.push_back(ZR::Game::UI::TimerGo::FinishedListeners.Subscribe(
-      [&requests] { requests.Ask("race", Delay::Race); }));
+  // The mini-game in play, named as its content says ("race").
+  m_Subscriptions.push_back(ZR::Game::UI::TimerGo::FinishedListeners.Subscribe([this, &requests] {
+    const auto& miniGames = m_Session ? m_Session->handles().MiniGames : nullptr;
+    const ZR::Game::Content::MiniGameContent* content =
+        miniGames && !ZR::Game::Managers::MiniGamesManager::IsInstanceNull()
+            ? miniGames->Find(ZR::Game::Managers::MiniGamesManager::Instance().CurrentMiniGame())
+            : nullptr;
+    requests.Ask(content != nullptr ? content->ShotsMoment() : "minigame", Delay::MiniGame);
+  }));
   // At the lift the whole trail is still on screen.
   m_Subscriptions.push_back(ZR::Game::Content::AutoPlayer::StrokeListeners.Subscribe(
       [&requests](const ZR::Game::Content::AutoPlayer::Stroke&) {

@@ -8,6 +8,8 @@
 
 #include "app/HeadlessSession.h"
 #include "engine/assets/AssetError.h"
+#include "engine/assets/EnumNames.h"
+#include "game/core/GameConstants.h"
 
 namespace GlyphGauntlet {
 
@@ -38,6 +40,13 @@ int RunSim(const SimOptions& i_Options, std::ostream& out, std::ostream& err) {
       json["won"] = t.Won;
       json["places"] = t.Places;
       json["rounds"] = t.Rounds;
+      // Per mini-game type the player played: its rounds and the player's round wins.
+      nlohmann::ordered_json miniGames = nlohmann::ordered_json::object();
+      for (const auto& [type, tally] : t.MiniGames) {
+        miniGames[std::string(Engine::EnumToName(type).value_or("?"))] = {{"rounds", tally.Rounds},
+                                                                          {"won", tally.Won}};
+      }
+      json["mini_games"] = miniGames;
       json["strokes_accepted"] = t.StrokesAccepted;
       json["strokes_rejected"] = t.StrokesRejected;
       json["frames"] = s.Frames;
@@ -52,8 +61,14 @@ int RunSim(const SimOptions& i_Options, std::ostream& out, std::ostream& err) {
           << ")\n"
           << "  won:             " << t.Won << " of " << t.Tournaments << "\n"
           << "  places:          " << (t.Places.empty() ? "-" : places.str()) << "\n"
-          << "  rounds played:   " << t.Rounds << "\n"
-          << "  strokes:         " << t.StrokesAccepted << " accepted, " << t.StrokesRejected
+          << "  rounds played:   " << t.Rounds << "\n";
+      for (const auto& [type, tally] : t.MiniGames) {
+        const std::string name = ZR::Game::Content::TournamentCommentator::MiniGameName(type) + ":";
+        out << "    " << name << std::string(name.size() < 15 ? 15 - name.size() : 1, ' ')
+            << tally.Rounds << " round" << (tally.Rounds == 1 ? "" : "s") << ", " << tally.Won
+            << " won\n";
+      }
+      out << "  strokes:         " << t.StrokesAccepted << " accepted, " << t.StrokesRejected
           << " rejected\n"
           << "  simulated time:  " << fixed(s.SimulatedSeconds, 1) << " s (" << s.Frames
           << " frames)\n";

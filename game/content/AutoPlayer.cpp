@@ -16,9 +16,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/content/DemoStroke.h"
+#include "game/content/MiniGameContents.h"
 #include "game/core/GameManagerBase.h"
 #include "game/gestures/ButtonGestureInput.h"
-#include "game/gestures/IGestureAcceptor.h"
 #include "game/tournament/GameCycleManager.h"
 
 namespace ZR::Game::Content {
@@ -183,14 +183,12 @@ Objects::ButtonGestureInput* AutoPlayer::capture() {
 }
 
 AutoPlayer::eType AutoPlayer::askedGesture() const {
-  if (!m_IsLevelStarted || Managers::GameCycleManager::IsInstanceNull() ||
+  if (!m_IsLevelStarted || !m_Contents || Managers::GameCycleManager::IsInstanceNull() ||
       Managers::GameCycleManager::Instance().GameCycleType() != eGameCycleType::MiniGame) {
     return eType::None;
   }
-  auto* miniGame = world().FindObjectOfType<Objects::IGestureAcceptor>();
-  if (miniGame == nullptr) return eType::None;
-  const std::vector<eType> accepted = miniGame->GetGestures();
-  return accepted.empty() ? eType::None : accepted.front();
+  const MiniGameContents::InPlay inPlay = m_Contents->Current();
+  return inPlay.Content != nullptr ? inPlay.Content->DemoGesture(*inPlay.MiniGame) : eType::None;
 }
 
 const Data::GestureTemplatesAsset::Line* AutoPlayer::lineOf(eType i_Type) const {

@@ -1,12 +1,13 @@
 // The demo player: plays the game through the same doors a person uses. It taps the buttons it
 // sees (those whose names it was told, when nothing covers them), and during a mini-game it looks
-// at what the mini-game accepts now, waits a human reaction time and draws that gesture on the
-// drawing zone as pointer positions frame by frame (a stroke made from the gesture's template,
-// see DemoStroke), so the capture and the recognizer judge it as they judge a finger. Its skill
-// (0 … 1) sets how quickly it reacts, how steady its hand is, how often it hesitates and how
-// often it draws the wrong shape.
+// at what the mini-game in play wants drawn now (its content knows, see MiniGameContent), waits a
+// human reaction time and draws that gesture on the drawing zone as pointer positions frame by
+// frame (a stroke made from the gesture's template, see DemoStroke), so the capture and the
+// recognizer judge it as they judge a finger. Its skill (0 … 1) sets how quickly it reacts, how
+// steady its hand is, how often it hesitates and how often it draws the wrong shape.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class ButtonGestureInput;
 }  // namespace ZR::Game::Objects
 
 namespace ZR::Game::Content {
+
+class MiniGameContents;
 
 class AutoPlayer final : public Engine::Component {
  public:
@@ -56,6 +59,10 @@ class AutoPlayer final : public Engine::Component {
 
   void SetSettings(Settings i_Settings) { m_Settings = std::move(i_Settings); }
   const Settings& GetSettings() const { return m_Settings; }
+  // The built mini-games, whose contents say what to draw in each.
+  void SetContents(std::shared_ptr<const MiniGameContents> i_Contents) {
+    m_Contents = std::move(i_Contents);
+  }
   // The shapes it knows how to draw (the gesture catalogue's templates).
   void SetTemplates(Data::GestureTemplatesAsset i_Templates) {
     m_Templates = std::move(i_Templates);
@@ -78,7 +85,7 @@ class AutoPlayer final : public Engine::Component {
 
   // The first tap target that is shown, pressable and not covered; null when there is none.
   Engine::GameObject* visibleTapTarget();
-  // The running mini-game's first accepted gesture, or None when there is nothing to draw.
+  // What the mini-game in play wants drawn now, or None when there is nothing to draw.
   eType askedGesture() const;
   const Data::GestureTemplatesAsset::Line* lineOf(eType i_Type) const;
   eType wrongShapeFor(eType i_Asked) const;
@@ -88,6 +95,7 @@ class AutoPlayer final : public Engine::Component {
                     Engine::Vector2& o_Max) const;
 
   Settings m_Settings;
+  std::shared_ptr<const MiniGameContents> m_Contents;
   Data::GestureTemplatesAsset m_Templates;
   bool m_IsLevelStarted = false;
   int m_StrokesDrawn = 0;

@@ -21,6 +21,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILineRenderer.h"
+#include "game/characters/SkinBase.h"
 #include "game/content/AutoPlayer.h"
 #include "game/content/SceneCamera.h"
 #include "game/core/CanvasFade.h"
@@ -131,10 +132,18 @@ GameScene::GameScene(const Engine::Assets& i_Assets)
     : m_Characters(CharacterContent::Sources::Load(i_Assets)),
       m_Lobby(i_Assets.Load<Objects::LobbySceneData>(Objects::LobbySceneData::kAssetPath)),
       m_Gestures(Data::GestureTemplatesAsset::Load(i_Assets)),
-      m_Screens(UI::ScreensContent::LoadData(i_Assets)),
+      m_Screens(ScreensContent::LoadData(i_Assets)),
       m_Results(LoadResultsScreensData(i_Assets)),
-      m_Running(RunningContent::LoadTemplateData(i_Assets)),
-      m_Praise(RunningContent::LoadPraiseData(i_Assets)) {}
+      m_MiniGames(std::make_shared<const MiniGameContents>(MiniGameContents::Load(i_Assets))),
+      m_Praise(PraiseContent::LoadData(i_Assets)) {
+  // A mini-game without content would be drawn into an empty level: refused before anything
+  // starts.
+  if (const Data::GameConfig* config = Data::GameConfig::Instance()) {
+    m_MiniGames->CheckPool(config->Settings.MiniGames, Data::GameConfig::kAssetPath);
+  }
+  // The roulette shows the built mini-games, each with its own picture.
+  m_Screens.Roulette.Icons = m_MiniGames->RouletteIcons();
+}
 
 std::vector<std::string> GameScene::TapTargets() {
   return {"ClaimSimpleNoAds", "ClaimSimpleAds", "Restart", "PlayAgain", "TapToStart"};
@@ -142,8 +151,9 @@ std::vector<std::string> GameScene::TapTargets() {
 
 GameScene::Handles GameScene::Build(Engine::World& i_World, const Options& i_Options) const {
   Handles handles;
+  handles.MiniGames = m_MiniGames;
   // Every template of the skin catalogue with the looks it lists (all of them under the simple
-  // skin's name without a catalogue); the skins jump onto the stones as the race's values say.
+  // skin's name without a catalogue), with what each built mini-game adds to a body.
   std::vector<Data::SkinTemplateData> catalogue;
   if (const Data::GameConfigDev* dev = Data::GameConfigDev::Instance()) {
     catalogue = dev->Prefabs.Skins.m_Skins;
@@ -152,25 +162,24 @@ GameScene::Handles GameScene::Build(Engine::World& i_World, const Options& i_Opt
   for (const Data::SkinTemplateData& entry : catalogue) {
     const Engine::Prefab skin = m_Characters.SkinTemplate(entry.Prefab, entry.SkinNames);
     ZandrelSDKSlim::PrefabLibrary::Register(
-        entry.Prefab, Engine::Prefab(skin.name, [skin, running = m_Running](GameObject& i_Root) {
+        entry.Prefab,
+        Engine::Prefab(skin.name, [skin, miniGames = m_MiniGames](GameObject& i_Root) {
           skin.build(i_Root);
           if (auto* built = i_Root.GetComponent<Characters::SkinBase>()) {
-            RunningContent::ApplyFootJump(*built, running);
+            miniGames->TweakSkin(*built);
           }
         }));
   }
   buildManagers(i_World);
   Managers::LobbyManager::Instance().SetLobbyPrefab(m_Lobby.LobbyTemplate());
-  const Engine::Prefab player = m_Characters.PlayerTemplate();
-  const Engine::Prefab enemy = m_Characters.EnemyTemplate();
-  const Engine::Prefab race = RunningContent::MiniGame(m_Running, player, enemy);
-  // Only the race exists so far; the configured pool holds nothing else.
-  Managers::MiniGamesManager::Instance().SetPrefabs({race, race, race, race, race});
+  const ContestantTemplates contestants{m_Characters.PlayerTemplate(),
+                                        m_Characters.EnemyTemplate()};
+  // One template per built mini-game; the others' slots stay empty.
+  Managers::MiniGamesManager::Instance().SetPrefabs(m_MiniGames->Prefabs(contestants));
 
   // The level root: the lobby and each mini-game are created under it.
   GameObject& level = i_World.CreateGameObject("Level");
-  level.AddComponent<Managers::LevelSpawner>().SetPrefabs(
-      {enemy, player, RunningContent::Road(m_Running)});
+  level.AddComponent<Managers::LevelSpawner>().SetPrefabs({contestants.Enemy, contestants.Player});
 
   // The world: camera, sun, ambient light and the background quad far behind.
   GameObject& cameraObject = i_World.CreateGameObject("Main Camera");
@@ -182,7 +191,7 @@ GameScene::Handles GameScene::Build(Engine::World& i_World, const Options& i_Opt
   worldCamera.SetBackgroundColor({0.62f, 0.84f, 0.98f, 1.0f});
   handles.WorldCamera = &worldCamera;
   // The lobby's viewpoint above is where it starts; from then on it frames the phase in play.
-  cameraObject.AddComponent<SceneCamera>().SetSettings(SceneCamera::Settings(m_Running.Camera));
+  cameraObject.AddComponent<SceneCamera>().SetContents(m_MiniGames);
   GameObject& sun = i_World.CreateGameObject("Sun");
   sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
   sun.AddComponent<Engine::Light>().SetIntensity(1.0f);
@@ -261,12 +270,14 @@ GameScene::Handles GameScene::Build(Engine::World& i_World, const Options& i_Opt
     if (i_Options.Commentary) {
       auto& commentator = demo.AddComponent<TournamentCommentator>();
       commentator.SetSink(i_Options.Commentary);
+      commentator.SetContents(m_MiniGames);
       handles.Commentator = &commentator;
     }
     if (i_Options.AutoPlaySkill) {
       demo.SetActive(false);
       auto& demoPlayer = demo.AddComponent<AutoPlayer>();
       demoPlayer.SetTemplates(m_Gestures);
+      demoPlayer.SetContents(m_MiniGames);
       demoPlayer.SetSettings({*i_Options.AutoPlaySkill, TapTargets()});
       demo.SetActive(true);
       handles.Player = &demoPlayer;
@@ -277,8 +288,8 @@ GameScene::Handles GameScene::Build(Engine::World& i_World, const Options& i_Opt
 
 void GameScene::buildUserInterface(Engine::World& i_World, GameObject& i_Canvas,
                                    Handles& io_Handles) const {
-  io_Handles.Screens = UI::ScreensContent::Build(i_Canvas.transform(), m_Screens);
-  const UI::ScreensHandles& screens = io_Handles.Screens;
+  io_Handles.Screens = ScreensContent::Build(i_Canvas.transform(), m_Screens);
+  const ScreensHandles& screens = io_Handles.Screens;
   // The result panels are built hidden inside their screens' roots and shown there at once:
   // from then on the screen's root alone opens and closes them.
   auto showInScreen = [](const Engine::Ref<GameObject>& i_Panel) {
@@ -340,10 +351,11 @@ void GameScene::buildUserInterface(Engine::World& i_World, GameObject& i_Canvas,
     }
     board.AddComponent<UI::LobbyBoardUI>().SetTexts(lines[0], lines[1]);
   }
-  // Praise for right gestures floats over the game screen.
-  RunningContent::CreateEffectsSpawner(hud, m_Praise);
+  // Praise for right gestures floats over the game screen; one spawner for every mini-game that
+  // praises.
+  PraiseContent::CreateEffectsSpawner(hud, m_Praise);
   // Last, so the captions of the panels attached above get their screen's effect too.
-  UI::ScreensContent::ApplyCaptionEffects(screens, m_Screens);
+  ScreensContent::ApplyCaptionEffects(screens, m_Screens);
 }
 
 }  // namespace ZR::Game::Content

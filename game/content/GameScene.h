@@ -6,6 +6,7 @@
 // when the scene is made, so a broken asset stops the game before anything starts.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +14,9 @@
 #include "engine/core/Ref.h"
 #include "game/content/CharacterContent.h"
 #include "game/content/LobbyContent.h"
+#include "game/content/MiniGameContents.h"
+#include "game/content/PraiseContent.h"
 #include "game/content/ResultsContent.h"
-#include "game/content/RunningContent.h"
 #include "game/content/ScreensContent.h"
 #include "game/content/TournamentCommentator.h"
 #include "game/gestures/GestureTemplatesAsset.h"
@@ -53,11 +55,13 @@ class GameScene final {
     Engine::Ref<Objects::ButtonGestureInput> Capture;
     Engine::Ref<AutoPlayer> Player;
     Engine::Ref<TournamentCommentator> Commentator;
-    UI::ScreensHandles Screens;
+    ScreensHandles Screens;
     LevelCompletePanel LevelComplete;
     LevelFailPanel LevelFail;
     GameWinPanel GameWin;
     CoinCounterHud Coins;
+    // The built mini-games the scene was made with.
+    std::shared_ptr<const MiniGameContents> MiniGames;
   };
 
   // The pictures of a coin (the counter's icon and the flying coins) and of the glow that pops
@@ -69,7 +73,8 @@ class GameScene final {
   static std::vector<std::string> TapTargets();
 
   // Reads the content's assets; the configuration (ConfigAssets) must be installed already.
-  // Throws Engine::AssetError naming the file and the field of the first bad value.
+  // Throws Engine::AssetError naming the file and the field of the first bad value, also for a
+  // mini-game in the configured pool or opening order that is not built.
   explicit GameScene(const Engine::Assets& i_Assets);
 
   // Builds the scene into the world (which should be empty) and returns what drivers need.
@@ -82,9 +87,11 @@ class GameScene final {
   CharacterContent m_Characters;
   LobbyContent m_Lobby;
   Data::GestureTemplatesAsset m_Gestures;
-  UI::ScreensData m_Screens;
+  ScreensData m_Screens;
   UI::ResultsScreensData m_Results;
-  RunningTemplateData m_Running;
+  // The built mini-games (shared with the camera and the demo player, which ask them while the
+  // scene runs).
+  std::shared_ptr<const MiniGameContents> m_MiniGames;
   PraiseTextData m_Praise;
 };
 

@@ -1,18 +1,17 @@
-// The race's object trees and the praise text's, with primitive shapes standing in for the art.
+// The race's object trees, with primitive shapes standing in for the art, and its camera framing.
 #include "game/content/RunningContent.h"
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "game/characters/CharacterBase.h"
 #include "game/minigames/running/MiniGameRunning.h"
 
 namespace ZR::Game::Content {
@@ -35,39 +34,10 @@ Engine::GameObject& Child(Engine::GameObject& i_Parent, std::string i_Name,
   return child;
 }
 
-// The place of a new praise text among its siblings: the lowest of the stacked places that no
-// praise still showing is nearer to than half the spacing.
-Engine::Vector2 PraisePlace(const Engine::GameObject& i_Praise, const PraiseTextData& i_Data) {
-  const Engine::GameObject* parent = i_Praise.parent();
-  std::vector<float> taken;
-  if (parent != nullptr) {
-    for (size_t i = 0; i < parent->childCount(); ++i) {
-      const Engine::GameObject* sibling = parent->GetChild(i);
-      if (sibling == &i_Praise || !sibling->activeSelf()) continue;
-      if (sibling->GetComponent<UI::RewardEffectV4>() == nullptr) continue;
-      if (const auto* rect = sibling->GetComponent<Engine::RectTransform>()) {
-        taken.push_back(rect->anchoredPosition().y);
-      }
-    }
-  }
-  for (int place = 0; place < i_Data.Places; ++place) {
-    const float y = i_Data.Position.y + i_Data.Spacing * static_cast<float>(place);
-    const bool free = std::none_of(taken.begin(), taken.end(), [&](float other) {
-      return std::abs(other - y) < i_Data.Spacing * 0.5f;
-    });
-    if (free) return {i_Data.Position.x, y};
-  }
-  return i_Data.Position;
-}
-
 }  // namespace
 
 RunningTemplateData RunningContent::LoadTemplateData(const Engine::Assets& i_Assets) {
   return i_Assets.Load<RunningTemplateData>(kAssetPath);
-}
-
-PraiseTextData RunningContent::LoadPraiseData(const Engine::Assets& i_Assets) {
-  return i_Assets.Load<PraiseTextData>(kPraiseAssetPath);
 }
 
 Engine::Prefab RunningContent::MiniGame(const RunningTemplateData& i_Data, Engine::Prefab i_Player,
@@ -152,30 +122,42 @@ void RunningContent::ApplyFootJump(Characters::SkinBase& i_Skin,
   }
 }
 
-Engine::Prefab RunningContent::PraiseText(const PraiseTextData& i_Data) {
-  return Engine::Prefab("RewardEffectV4", [i_Data](Engine::GameObject& root) {
-    Engine::RectTransform& rect = Engine::RectTransform::Ensure(root);
-    rect.SetSizeDelta(i_Data.Size);
-    rect.SetAnchoredPosition(PraisePlace(root, i_Data));
-    auto& text = root.AddComponent<Engine::Text>();
-    text.SetFontSize(i_Data.FontSize);
-    if (i_Data.Bold) text.SetFontStyle(Engine::FontStyle::Bold);
-    text.SetAlignment(Engine::TextAnchor::MiddleCenter);
-    text.SetRaycastTarget(false);
-    if (i_Data.TextEffect) UI::ScreensContent::AddTextEffect(root, *i_Data.TextEffect);
-    auto& effect = root.AddComponent<UI::RewardEffectV4>();
-    effect.SetSettings(i_Data);
-    effect.SetText(&text);
-  });
+std::shared_ptr<const MiniGameContent> RunningContent::Load(const Engine::Assets& i_Assets) {
+  return std::make_shared<const RunningContent>(LoadTemplateData(i_Assets));
 }
 
-UI::EffectsSpawner& RunningContent::CreateEffectsSpawner(Engine::GameObject& i_UIParent,
-                                                         const PraiseTextData& i_Data) {
-  Engine::GameObject& object = Child(i_UIParent, "EffectsSpawner");
-  auto& spawner = object.AddComponent<UI::EffectsSpawner>();
-  spawner.SetUIParent(&i_UIParent.transform());
-  spawner.SetPrefabs({PraiseText(i_Data)});
-  return spawner;
+Engine::Prefab RunningContent::MiniGame(const ContestantTemplates& i_Contestants) const {
+  return MiniGame(m_Data, i_Contestants.Player, i_Contestants.Enemy);
+}
+
+void RunningContent::TweakSkin(Characters::SkinBase& i_Skin) const {
+  ApplyFootJump(i_Skin, m_Data);
+}
+
+std::optional<CameraShot> RunningContent::Framing(const Engine::GameObject& i_MiniGame) const {
+  const auto* race = i_MiniGame.GetComponent<MiniGames::MiniGameRunning>();
+  const MiniGames::Road* road = race != nullptr ? race->PlayerRoad() : nullptr;
+  if (road == nullptr || road->Character() == nullptr) return std::nullopt;
+  const RunningFraming& framing = m_Data.Camera;
+  Engine::Vector3 ahead = road->transform().forward();
+  ahead.y = 0.0f;
+  ahead = ahead.sqrMagnitude() > 0.0f ? ahead.normalized() : Engine::Vector3::forward();
+  // The body glides from stone to stone while the character's root stays at the start.
+  const Characters::SkinBase* skin = road->Character()->Skin();
+  const Engine::Animator* animator = skin != nullptr ? skin->Animator() : nullptr;
+  const Engine::Transform& body = animator != nullptr ? animator->transform()
+                                  : skin != nullptr   ? skin->transform()
+                                                      : road->Character()->transform();
+  const Engine::Vector3 runner = body.position();
+  const Engine::Vector3 left = Engine::Vector3::Cross(ahead, Engine::Vector3::up());
+  const Engine::Vector3 aside = left * framing.SideShift;
+  CameraShot shot;
+  shot.Position = runner - ahead * framing.FollowDistance +
+                  Engine::Vector3::up() * framing.FollowHeight + aside;
+  shot.Target = runner + ahead * framing.LookAhead + aside;
+  shot.FieldOfView = framing.FieldOfView;
+  shot.FollowSharpness = framing.FollowSharpness;
+  return shot;
 }
 
 void DescribeRecord(Engine::RecordSchema<RunningRoadData>& r) {
@@ -201,17 +183,15 @@ void DescribeRecord(Engine::RecordSchema<RunningStepData>& r) {
   r.Field("SignTilt", &RunningStepData::SignTilt).Range(-90.0f, 90.0f);
 }
 
-void DescribeRecord(Engine::RecordSchema<PraiseTextData>& r) {
-  r.Include<UI::RewardEffectV4::SettingsData>();
-  r.Field("Position", &PraiseTextData::Position);
-  r.Field("Size", &PraiseTextData::Size)
-      .Check([](const Engine::Vector2& v) { return v.x > 0.0f && v.y > 0.0f; },
-             "the text needs a positive width and height");
-  r.Field("FontSize", &PraiseTextData::FontSize).Min(1);
-  r.Field("Bold", &PraiseTextData::Bold);
-  r.Field("Spacing", &PraiseTextData::Spacing).Min(0.0f);
-  r.Field("Places", &PraiseTextData::Places).Min(1);
-  r.Field("TextEffect", &PraiseTextData::TextEffect);
+void DescribeRecord(Engine::RecordSchema<RunningFraming>& r) {
+  r.Field("FollowDistance", &RunningFraming::FollowDistance);
+  r.Field("FollowHeight", &RunningFraming::FollowHeight);
+  r.Field("LookAhead", &RunningFraming::LookAhead);
+  r.Field("SideShift", &RunningFraming::SideShift);
+  r.Field("FieldOfView", &RunningFraming::FieldOfView)
+      .Check([](float fov) { return fov == 0.0f || (fov >= 10.0f && fov <= 120.0f); },
+             "the field of view is 0 (the camera's own) or 10 to 120 degrees");
+  r.Field("FollowSharpness", &RunningFraming::FollowSharpness).Min(0.0f);
 }
 
 void DescribeRecord(Engine::RecordSchema<RunningTemplateData>& r) {
@@ -219,6 +199,7 @@ void DescribeRecord(Engine::RecordSchema<RunningTemplateData>& r) {
   r.Field("Step", &RunningTemplateData::Step);
   r.Field("FootJump", &RunningTemplateData::FootJump);
   r.Field("Camera", &RunningTemplateData::Camera);
+  r.Field("RouletteIcon", &RunningTemplateData::RouletteIcon);
 }
 
 }  // namespace ZR::Game::Content

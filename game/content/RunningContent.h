@@ -1,7 +1,11 @@
-// Builds the race's templates (the mini-game, its tracks and stones) and the praise text with its
-// spawner from the designer's values in assets/minigames/running.json and assets/ui/praise.json.
-// The runners' templates are handed in by whoever builds the characters.
+// The race's content: its templates (the mini-game, its tracks and stones) from the designer's
+// values in assets/minigames/running.json, the camera's framing of the player's runner, the feet's
+// jump onto the stones that every skin gets, and its roulette picture. The runners' templates are
+// handed in by whoever builds the characters.
 #pragma once
+
+#include <memory>
+#include <optional>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/RecordSchema.h"
@@ -9,12 +13,10 @@
 #include "engine/core/Prefab.h"
 #include "game/characters/CharacterFoot.h"
 #include "game/characters/SkinBase.h"
-#include "game/content/SceneCamera.h"
-#include "game/content/ScreensContent.h"
+#include "game/content/MiniGameContent.h"
+#include "game/content/PraiseContent.h"
 #include "game/minigames/running/Road.h"
 #include "game/minigames/running/Step.h"
-#include "game/ui/effects/EffectsSpawner.h"
-#include "game/ui/effects/RewardEffectV4.h"
 
 namespace ZR::Game::Content {
 
@@ -46,26 +48,23 @@ struct RunningStepData {
   friend void DescribeRecord(Engine::RecordSchema<RunningStepData>& r);
 };
 
-// The praise text's template: the effect's values and how the text is laid out. A new praise
-// takes the lowest of a few stacked places not held by one still showing, so two praises close
-// together never sit on top of each other.
-struct PraiseTextData : UI::RewardEffectV4::SettingsData {
-  // The lowest place (anchored at the interface's middle) and the text's rectangle.
-  Engine::Vector2 Position{0.0f, 0.0f};
-  Engine::Vector2 Size{600.0f, 160.0f};
-  int FontSize = 96;
-  bool Bold = false;
-  // How far apart the places are (upward), and how many there are; with every place taken the
-  // lowest is used again.
-  float Spacing = 150.0f;
-  int Places = 3;
-  std::optional<UI::TextEffectData> TextEffect;
+// How the world camera frames the player's race: from behind and above the runner, following it
+// stone by stone.
+struct RunningFraming {
+  // Behind the runner along its track, and above it: high enough to look down on the lanes.
+  float FollowDistance = 7.4f;
+  float FollowHeight = 8.0f;
+  // The point looked at lies this far ahead of the runner, so the coming stones are in view.
+  float LookAhead = 4.0f;
+  // Eye and aim move this far to the runner's left, where the other tracks lie (the player's
+  // track is the outermost on the right), so the neighbours share the picture.
+  float SideShift = 1.5f;
+  // The vertical field of view during the race, in degrees; 0 keeps the camera's own.
+  float FieldOfView = 62.0f;
+  // How quickly the camera catches up with the runner (per second; higher is stiffer).
+  float FollowSharpness = 6.0f;
 
-  PraiseTextData() = default;
-  explicit PraiseTextData(const UI::RewardEffectV4::SettingsData& i_Effect)
-      : UI::RewardEffectV4::SettingsData(i_Effect) {}
-
-  friend void DescribeRecord(Engine::RecordSchema<PraiseTextData>& r);
+  friend void DescribeRecord(Engine::RecordSchema<RunningFraming>& r);
 };
 
 struct RunningTemplateData {
@@ -74,40 +73,57 @@ struct RunningTemplateData {
   // The feet's jump onto a stone (applied to a skin's feet by ApplyFootJump).
   Characters::CharacterFoot::MoveAnimationData FootJump;
   // How the world camera frames the player's race.
-  SceneCamera::RaceFraming Camera;
+  RunningFraming Camera;
+  RouletteIconLook RouletteIcon;
 
   friend void DescribeRecord(Engine::RecordSchema<RunningTemplateData>& r);
 };
 
-class RunningContent final {
+class RunningContent final : public MiniGameContent {
  public:
   static constexpr const char* kAssetPath = "minigames/running.json";
-  static constexpr const char* kPraiseAssetPath = "ui/praise.json";
 
-  // Throw Engine::AssetError naming the file and the JSON path of a mistake.
+  explicit RunningContent(RunningTemplateData i_Data) : m_Data(std::move(i_Data)) {}
+  // The race's entry in the list of mini-games. Throws Engine::AssetError.
+  static std::shared_ptr<const MiniGameContent> Load(const Engine::Assets& i_Assets);
+
+  const RunningTemplateData& TemplateData() const { return m_Data; }
+
+  Engine::Prefab MiniGame(const ContestantTemplates& i_Contestants) const override;
+  // Behind and above the player's runner (its body, which glides from stone to stone).
+  std::optional<CameraShot> Framing(const Engine::GameObject& i_MiniGame) const override;
+  // The race's foot jump on both feet.
+  void TweakSkin(Characters::SkinBase& i_Skin) const override;
+  RouletteIconLook RouletteIcon() const override { return m_Data.RouletteIcon; }
+  const char* ShotsMoment() const override { return "race"; }
+
+  // Throws Engine::AssetError naming the file and the JSON path of a mistake.
   static RunningTemplateData LoadTemplateData(const Engine::Assets& i_Assets);
-  static PraiseTextData LoadPraiseData(const Engine::Assets& i_Assets);
 
   // The race: the mini-game over its track template and the given runners' templates.
   static Engine::Prefab MiniGame(const RunningTemplateData& i_Data, Engine::Prefab i_Player,
                                  Engine::Prefab i_Enemy);
   static Engine::Prefab Road(const RunningTemplateData& i_Data);
   static Engine::Prefab Step(const RunningTemplateData& i_Data);
-  // The race's foot jump on both feet of a skin (for the skin templates' builder).
+  // The race's foot jump on both feet of a skin.
   static void ApplyFootJump(Characters::SkinBase& i_Skin, const RunningTemplateData& i_Data);
 
-  // The floating praise text (with the default layout when given the effect's values alone).
-  static Engine::Prefab PraiseText(const PraiseTextData& i_Data);
-  static Engine::Prefab PraiseText(const UI::RewardEffectV4::SettingsData& i_Data) {
-    return PraiseText(PraiseTextData(i_Data));
+  // The praise text is the scene's (PraiseContent); these forward to it for older callers.
+  static constexpr const char* kPraiseAssetPath = PraiseContent::kAssetPath;
+  static PraiseTextData LoadPraiseData(const Engine::Assets& i_Assets) {
+    return PraiseContent::LoadData(i_Assets);
   }
-  // The spawner of praise texts, on a new object under the interface node, creating them there.
-  static UI::EffectsSpawner& CreateEffectsSpawner(Engine::GameObject& i_UIParent,
-                                                  const PraiseTextData& i_Data);
-  static UI::EffectsSpawner& CreateEffectsSpawner(Engine::GameObject& i_UIParent,
-                                                  const UI::RewardEffectV4::SettingsData& i_Data) {
-    return CreateEffectsSpawner(i_UIParent, PraiseTextData(i_Data));
+  template <typename T>
+  static Engine::Prefab PraiseText(const T& i_Data) {
+    return PraiseContent::PraiseText(i_Data);
   }
+  template <typename T>
+  static UI::EffectsSpawner& CreateEffectsSpawner(Engine::GameObject& i_UIParent, const T& i_Data) {
+    return PraiseContent::CreateEffectsSpawner(i_UIParent, i_Data);
+  }
+
+ private:
+  RunningTemplateData m_Data;
 };
 
 }  // namespace ZR::Game::Content

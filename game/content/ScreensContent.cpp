@@ -24,7 +24,11 @@
 #include "game/ui/screens/ScreenWelcomeLobby.h"
 #include "game/ui/screens/TapToStart.h"
 
-namespace ZR::Game::UI {
+namespace ZR::Game::Content {
+
+// The screens, the roulette's icons and the countdown are the interface's own classes.
+using namespace UI;
+
 namespace {
 
 Engine::RectTransform& Stretch(Engine::GameObject& i_Object) {
@@ -336,4 +340,4 @@ void DescribeRecord(Engine::RecordSchema<ScreensData>& r) {
   r.Field("Timer", &ScreensData::Timer);
 }
 
-}  // namespace ZR::Game::UI
+}  // namespace ZR::Game::Content

@@ -35,8 +35,15 @@ class TapToStart;
 }  // namespace ZandrelSDKSlim
 
 namespace ZR::Game::UI {
-
 class TimerGo;
+}  // namespace ZR::Game::UI
+
+namespace ZR::Game::Content {
+
+using UI::MenuObject;
+using UI::MenuScreenBaseV2;
+using UI::MiniGamesSearchController;
+using UI::TimerGo;
 
 // A caption's effect: a drop shadow (one copy) or an outline (four copies, for big captions over
 // busy backgrounds) in a colour, moved by a distance in canvas pixels (y up).
@@ -192,6 +199,20 @@ class ScreensContent final {
   static void ApplyCaptionEffects(const ScreensHandles& i_Handles, const ScreensData& i_Data);
 };
 
+}  // namespace ZR::Game::Content
+
+// The interface tests still name these in the interface's namespace.
+namespace ZR::Game::UI {
+using Content::RouletteData;
+using Content::RouletteIconData;
+using Content::ScreenData;
+using Content::ScreenElementData;
+using Content::ScreenHandles;
+using Content::ScreensContent;
+using Content::ScreensData;
+using Content::ScreensHandles;
+using Content::TextEffectData;
+using Content::TimerCaptionData;
 }  // namespace ZR::Game::UI
 
-GG_ENUM_NAMES(ZR::Game::UI::TextEffectData::eType, Shadow, Outline);
+GG_ENUM_NAMES(ZR::Game::Content::TextEffectData::eType, Shadow, Outline);

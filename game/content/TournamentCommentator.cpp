@@ -7,6 +7,7 @@
 #include "engine/assets/EnumNames.h"
 #include "engine/core/Time.h"
 #include "game/characters/CharacterBase.h"
+#include "game/content/MiniGameContents.h"
 #include "game/gestures/ButtonGestureInput.h"
 #include "game/gestures/GestureTemplatesAsset.h"
 #include "game/managers/CoinManager.h"
@@ -24,23 +25,6 @@ using eType = Data::GestureType::eType;
 
 std::string gestureName(eType i_Type) {
   return std::string(Engine::EnumToName(i_Type).value_or("nothing"));
-}
-
-std::string miniGameName(Data::GameConstants::eMiniGameType i_Type) {
-  using eMiniGameType = Data::GameConstants::eMiniGameType;
-  switch (i_Type) {
-    case eMiniGameType::Running:
-      return "Running";
-    case eMiniGameType::PistolDuel:
-      return "Pistol duel";
-    case eMiniGameType::MagicDuel:
-      return "Magic duel";
-    case eMiniGameType::Climbing:
-      return "Climbing";
-    case eMiniGameType::BalloonsWar:
-      return "Balloon wars";
-  }
-  return "a mini-game";
 }
 
 std::string ordinal(int i_Place) {
@@ -75,7 +59,25 @@ void TournamentCommentator::Say(const std::string& i_Line) {
   m_Sink(stamp + i_Line);
 }
 
+void TournamentCommentator::SetContents(std::shared_ptr<const MiniGameContents> i_Contents) {
+  m_Contents = std::move(i_Contents);
+  m_ContentSubscriptions.clear();
+  if (isActiveAndEnabled()) subscribeContents();
+}
+
+void TournamentCommentator::subscribeContents() {
+  if (!m_Contents) return;
+  for (const MiniGameContents::Loaded& loaded : m_Contents->Contents()) {
+    if (!loaded.Content) continue;
+    for (Engine::Subscription& s :
+         loaded.Content->Commentate([this](const std::string& i_Line) { Say(i_Line); })) {
+      m_ContentSubscriptions.push_back(std::move(s));
+    }
+  }
+}
+
 void TournamentCommentator::OnEnable() {
+  subscribeContents();
   m_Subscriptions.push_back(Managers::GameCycleManager::UpdateListeners.Subscribe(
       [this](eGameCycleType i_Type) { phaseChanged(i_Type); }));
   m_Subscriptions.push_back(Managers::MiniGamesManager::NewMiniGameSelectedListeners.Subscribe(
@@ -128,6 +130,7 @@ void TournamentCommentator::reportCoins() {
 void TournamentCommentator::OnDisable() {
   flushAfterPlayerFinish();
   m_Subscriptions.clear();
+  m_ContentSubscriptions.clear();
 }
 
 void TournamentCommentator::phaseChanged(eGameCycleType i_Type) {
@@ -157,12 +160,15 @@ void TournamentCommentator::phaseChanged(eGameCycleType i_Type) {
     // The player's own finish line comes first (it is heard after the phase changes).
     case eGameCycleType::MiniGameWin:
       ++m_Tally.Rounds;
+      ++m_Tally.MiniGames[m_MiniGame].Rounds;
+      ++m_Tally.MiniGames[m_MiniGame].Won;
       m_AfterPlayerFinish = [this, round] {
         Say("You made it through round " + std::to_string(round) + "!");
       };
       break;
     case eGameCycleType::MiniGameDefeat:
       ++m_Tally.Rounds;
+      ++m_Tally.MiniGames[m_MiniGame].Rounds;
       m_AfterPlayerFinish = [this, round] {
         Say("Knocked out in round " + std::to_string(round) + ".");
         tournamentOver(false);
@@ -184,7 +190,24 @@ void TournamentCommentator::phaseChanged(eGameCycleType i_Type) {
   }
 }
 
+std::string TournamentCommentator::MiniGameName(eMiniGameType i_Type) {
+  switch (i_Type) {
+    case eMiniGameType::Running:
+      return "Running";
+    case eMiniGameType::PistolDuel:
+      return "Pistol duel";
+    case eMiniGameType::MagicDuel:
+      return "Magic duel";
+    case eMiniGameType::Climbing:
+      return "Climbing";
+    case eMiniGameType::BalloonsWar:
+      return "Balloon wars";
+  }
+  return "a mini-game";
+}
+
 void TournamentCommentator::miniGameSelected(eMiniGameType i_Type) {
+  m_MiniGame = i_Type;
   if (Managers::MiniGamesManager::IsInstanceNull()) return;
   const auto& games = Managers::MiniGamesManager::Instance();
   const int round = Managers::GameCycleManager::Instance().Round();
@@ -192,7 +215,7 @@ void TournamentCommentator::miniGameSelected(eMiniGameType i_Type) {
     m_IsFieldAnnounced = true;
     Say(std::to_string(inGameCount()) + " contestants are in. Let the games begin!");
   }
-  std::string line = "Round " + std::to_string(round) + ": " + miniGameName(i_Type) + " with " +
+  std::string line = "Round " + std::to_string(round) + ": " + MiniGameName(i_Type) + " with " +
                      std::to_string(games.PlayerCount()) + " players, " +
                      std::to_string(games.QualifiedCount()) +
                      (games.QualifiedCount() == 1 ? " goes" : " go") + " through";

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,9 +18,17 @@
 
 namespace ZR::Game::Content {
 
+class MiniGameContents;
+
 class TournamentCommentator final : public Engine::Component {
  public:
   using Sink = std::function<void(const std::string&)>;
+
+  // The player's rounds of one mini-game.
+  struct MiniGameTally {
+    int Rounds = 0;  // rounds of it played by the player
+    int Won = 0;     // of those, the ones the player went through
+  };
 
   // What a tournament came to, as the commentator saw it.
   struct Tally {
@@ -29,9 +39,16 @@ class TournamentCommentator final : public Engine::Component {
     int StrokesRejected = 0;
     int CoinsEarned = 0;
     std::vector<int> Places;  // the player's final place in each finished tournament
+    // Per mini-game type, those the player played.
+    std::map<Data::GameConstants::eMiniGameType, MiniGameTally> MiniGames;
   };
 
+  // The mini-game's name as the commentary says it ("Running", "Pistol duel", ...).
+  static std::string MiniGameName(Data::GameConstants::eMiniGameType i_Type);
+
   void SetSink(Sink i_Sink) { m_Sink = std::move(i_Sink); }
+  // The built mini-games, whose contents add lines of their own.
+  void SetContents(std::shared_ptr<const MiniGameContents> i_Contents);
   const Tally& GetTally() const { return m_Tally; }
 
   // Says a line with the current time in front (also for whoever drives the session).
@@ -53,6 +70,7 @@ class TournamentCommentator final : public Engine::Component {
   void tournamentOver(bool i_Won);
   void reportCoins();
   void flushAfterPlayerFinish();
+  void subscribeContents();
 
   Sink m_Sink;
   Tally m_Tally;
@@ -60,6 +78,7 @@ class TournamentCommentator final : public Engine::Component {
   bool m_IsTournamentOpen = false;
   bool m_IsFieldAnnounced = false;
   int m_FinishPlace = 0;
+  eMiniGameType m_MiniGame = eMiniGameType::Running;  // the mini-game of the round
   AutoPlayer::Stroke m_LastStroke;
   bool m_HasStroke = false;
   // What to say once the player's own finish has been told.
@@ -68,6 +87,8 @@ class TournamentCommentator final : public Engine::Component {
   int m_CoinTotal = 0;
   std::vector<Data::LobbyCharacterPtr> m_InGame;  // who was still in before the falls
   std::vector<Engine::Subscription> m_Subscriptions;
+  std::shared_ptr<const MiniGameContents> m_Contents;
+  std::vector<Engine::Subscription> m_ContentSubscriptions;
 };
 
 }  // namespace ZR::Game::Content

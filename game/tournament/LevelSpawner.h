@@ -1,5 +1,6 @@
 // The level root, parent of the lobby and of every spawned mini-game and cleared whenever the
-// scene switches between them, and the character templates the mini-games instantiate.
+// scene switches between them, and the character templates the mini-games instantiate (each
+// mini-game's own level pieces come with its template).
 #pragma once
 
 #include <utility>
@@ -22,7 +23,6 @@ class LevelSpawner final : public ZandrelSDKSlim::Singleton<LevelSpawner> {
   struct PrefabsData {
     Engine::Prefab Enemy;   // a computer contestant
     Engine::Prefab Player;  // the player's character
-    Engine::Prefab Road;    // a running track
   };
 
   // The spawner's own transform; null while no spawner exists.

@@ -146,26 +146,31 @@ void MiniGamesManager::setUpRound(int i_PlayerCount, int i_Requested) {
   m_MiniGameCurrentData.emplace(std::move(contestants), qualified);
 }
 
-const Engine::Prefab& MiniGamesManager::prefabOf(eMiniGameType i_Type) const {
+Engine::Prefab* MiniGamesManager::PrefabsData::Of(eMiniGameType i_Type) {
   switch (i_Type) {
+    case eMiniGameType::Running:
+      return &RunningMiniGame;
     case eMiniGameType::PistolDuel:
-      return m_PrefabsData.PistolDuelMiniGame;
+      return &PistolDuelMiniGame;
     case eMiniGameType::MagicDuel:
-      return m_PrefabsData.MagicDuelMiniGame;
+      return &MagicDuelMiniGame;
     case eMiniGameType::Climbing:
-      return m_PrefabsData.ClimbingMiniGame;
+      return &ClimbingMiniGame;
     case eMiniGameType::BalloonsWar:
-      return m_PrefabsData.BalloonMiniGame;
-    default:
-      return m_PrefabsData.RunningMiniGame;
+      return &BalloonMiniGame;
   }
+  return nullptr;
 }
 
 Engine::Routine MiniGamesManager::spawnNextFrame() {
   // One frame, so the lobby just removed from the level root is gone before the mini-game comes.
   co_await Engine::NextFrame();
   m_SpawnRoutine = {};
-  LevelSpawner::SpawnUnderRoot(prefabOf(CurrentMiniGame()));
+  // Only the drawn mini-game's own template: a slot without one spawns nothing rather than
+  // another game in its place.
+  if (const Engine::Prefab* prefab = m_PrefabsData.Of(CurrentMiniGame())) {
+    LevelSpawner::SpawnUnderRoot(*prefab);
+  }
 }
 
 }  // namespace ZR::Game::Managers

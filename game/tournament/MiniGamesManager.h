@@ -24,13 +24,19 @@ class MiniGamesManager final : public ZandrelSDKSlim::Singleton<MiniGamesManager
   using eMiniGameType = Data::GameConstants::eMiniGameType;
   using eGameCycleType = Data::GameConstants::eGameCycleType;
 
-  // One template per mini-game (editor-set).
+  // One template per mini-game (editor-set); an empty slot spawns nothing.
   struct PrefabsData {
     Engine::Prefab RunningMiniGame;
     Engine::Prefab PistolDuelMiniGame;
     Engine::Prefab MagicDuelMiniGame;
     Engine::Prefab ClimbingMiniGame;
     Engine::Prefab BalloonMiniGame;
+
+    // The slot of that mini-game; null for a value that names none.
+    Engine::Prefab* Of(eMiniGameType i_Type);
+    const Engine::Prefab* Of(eMiniGameType i_Type) const {
+      return const_cast<PrefabsData*>(this)->Of(i_Type);
+    }
   };
 
   // The mini-game of a new round, once its round is set up.
@@ -78,7 +84,6 @@ class MiniGamesManager final : public ZandrelSDKSlim::Singleton<MiniGamesManager
   void searchMiniGame();
   void setUpRound(eMiniGameType i_Type);
   void setUpRound(int i_PlayerCount, int i_Requested);
-  const Engine::Prefab& prefabOf(eMiniGameType i_Type) const;
   Engine::Routine spawnNextFrame();
   MiniGameSelector& selector() const;
 

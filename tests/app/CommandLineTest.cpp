@@ -3,16 +3,22 @@
 // with exit code 2 for bad arguments and bad assets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
 
+#include "engine/assets/EnumNames.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/content/MiniGameContents.h"
+#include "game/core/GameConstants.h"
 
 namespace {
 
@@ -36,6 +42,21 @@ GameRun Game(const std::string& args, bool withErrors = false) {
   const int status = pclose(pipe);
   run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// The name of a mini-game type that has no content yet, if there is one.
+std::optional<std::string> UnbuiltMiniGame() {
+  using ZR::Game::Content::MiniGameContents;
+  using eMiniGameType = ZR::Game::Data::GameConstants::eMiniGameType;
+  for (eMiniGameType type :
+       {eMiniGameType::Running, eMiniGameType::PistolDuel, eMiniGameType::MagicDuel,
+        eMiniGameType::Climbing, eMiniGameType::BalloonsWar}) {
+    const auto& entries = MiniGameContents::Entries();
+    const bool built = std::any_of(entries.begin(), entries.end(),
+                                   [type](const auto& entry) { return entry.Type == type; });
+    if (!built) return std::string(Engine::EnumToName(type).value_or(""));
+  }
+  return std::nullopt;
 }
 
 fs::path FreshDir(const std::string& name) {
@@ -66,6 +87,26 @@ TEST(CommandLineTest, BadArgumentsAndBadAssetsEndWithAClearMessageAndCodeTwo) {
   EXPECT_NE(broken.out.find("config/GameConfig.json"), std::string::npos) << broken.out;
   EXPECT_NE(broken.out.find("/Settings/LevelCompleteReward/Simple"), std::string::npos)
       << broken.out;
+
+  // A mini-game that is not built, in the pool or in the opening order, is refused before
+  // anything plays: it would otherwise be drawn into an empty level.
+  const std::optional<std::string> unbuilt = UnbuiltMiniGame();
+  if (!unbuilt) return;  // every mini-game is built
+  const nlohmann::json shipped =
+      nlohmann::json::parse(std::ifstream(GG_SOURCE_DIR "/assets/config/GameConfig.json"));
+  for (const std::string list :
+       {"/Settings/MiniGames/MiniGames", "/Settings/MiniGames/MiniGameSort/m_MiniGames"}) {
+    nlohmann::json pool = shipped;
+    nlohmann::json& entries = pool[nlohmann::json::json_pointer(list)];
+    entries.push_back(*unbuilt);
+    std::ofstream(config) << pool.dump(2);
+    const GameRun refused = Game("--assets '" + assets.string() + "' sim", true);
+    EXPECT_EQ(refused.code, 2) << list;
+    EXPECT_NE(refused.out.find("config/GameConfig.json"), std::string::npos) << refused.out;
+    EXPECT_NE(refused.out.find(list + "/" + std::to_string(entries.size() - 1)), std::string::npos)
+        << refused.out;
+    EXPECT_NE(refused.out.find(*unbuilt), std::string::npos) << refused.out;
+  }
 }
 
 TEST(CommandLineTest, SimIsTheSameForTheSameSeedAndDiffersForAnother) {
@@ -113,3 +154,28 @@ TEST(CommandLineTest, TournamentsArePlayedToTheirEndAndTheProgressIsKept) {
 }
 
 }  // namespace
+
+// The golden summaries: `sim --seed S --tournaments 3 --json` for a few seeds, stored in
+// tests/data/golden/sim-seed-S.json. The summary depends only on the seed, the skill and the
+// assets, so any change in how the game plays shows here. A change that alters a summary on
+// purpose (new assets, a rule, a new mini-game in the pool) updates the golden files in the same
+// commit and says in its message why the play changed: run the test with GG_UPDATE_GOLDEN=1 to
+// rewrite them, then read the difference before committing it.
+TEST(CommandLineTest, SimSummariesMatchTheGoldenFiles) {
+  const bool update = std::getenv("GG_UPDATE_GOLDEN") != nullptr;
+  for (const int seed : {7, 11, 23}) {
+    const fs::path golden = fs::path(GG_SOURCE_DIR) / "tests/data/golden" /
+                            ("sim-seed-" + std::to_string(seed) + ".json");
+    const GameRun run = Game("sim --seed " + std::to_string(seed) + " --tournaments 3 --json");
+    ASSERT_EQ(run.code, 0) << run.out;
+    if (update) {
+      std::ofstream(golden) << run.out;
+      continue;
+    }
+    std::ifstream file(golden);
+    ASSERT_TRUE(file.good()) << "no golden file " << golden;
+    EXPECT_EQ(nlohmann::json::parse(run.out), nlohmann::json::parse(file))
+        << "seed " << seed << " now plays as:\n"
+        << run.out;
+  }
+}

@@ -1,6 +1,7 @@
-// The world camera through a played tournament: during a race it stays behind and above the
-// player's runner as the runner strides on (the body, which leaves the character's root behind),
-// looking the way the track runs; back in the lobby it frames the lobby from its viewpoint again.
+// The world camera through a played tournament: during a race (framed by the race's content) it
+// stays behind and above the player's runner as the runner strides on (the body, which leaves the
+// character's root behind), looking the way the track runs; back in the lobby it frames the lobby
+// from its viewpoint again.
 #include <gtest/gtest.h>
 
 #include "app/SessionWorld.h"
@@ -10,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/characters/SkinBase.h"
+#include "game/content/RunningContent.h"
 #include "game/content/SceneCamera.h"
 #include "game/minigames/running/MiniGameRunning.h"
 #include "game/tournament/GameCycleManager.h"
@@ -31,6 +33,7 @@ TEST(SceneCameraTest, FollowsThePlayersRunnerFromBehindAndAboveThenReturnsToTheL
   auto* rig = camera->gameObject().GetComponent<SceneCamera>();
   ASSERT_NE(rig, nullptr);
   const SceneCamera::Settings settings;
+  const ZR::Game::Content::RunningFraming framing;
 
   // Until the player's runner has taken three stones.
   ZR::Game::MiniGames::Road* road = nullptr;
@@ -42,7 +45,7 @@ TEST(SceneCameraTest, FollowsThePlayersRunnerFromBehindAndAboveThenReturnsToTheL
       },
       60 * 120));
   world.RunUntil([] { return false; }, 30);  // half a second for the camera to settle
-  EXPECT_EQ(rig->Framing(), SceneCamera::eFraming::Race);
+  EXPECT_EQ(rig->Framing(), SceneCamera::eFraming::MiniGame);
   const ZR::Game::Characters::SkinBase* skin = road->Character()->Skin();
   ASSERT_NE(skin, nullptr);
   const Vector3 body = skin->Animator() != nullptr ? skin->Animator()->transform().position()
@@ -52,9 +55,9 @@ TEST(SceneCameraTest, FollowsThePlayersRunnerFromBehindAndAboveThenReturnsToTheL
   ahead = ahead.normalized();
   const Vector3 eye = camera->transform().position();
   const Vector3 toBody = body - eye;
-  EXPECT_NEAR(Vector3::Dot(toBody, ahead), settings.FollowDistance, 1.5f)
+  EXPECT_NEAR(Vector3::Dot(toBody, ahead), framing.FollowDistance, 1.5f)
       << "behind the runner by the follow distance, wherever it has got to";
-  EXPECT_NEAR(eye.y - body.y, settings.FollowHeight, 1.0f);
+  EXPECT_NEAR(eye.y - body.y, framing.FollowHeight, 1.0f);
   EXPECT_GT(Vector3::Dot(camera->transform().forward(), ahead), 0.7f) << "looking down the track";
 
   ASSERT_TRUE(world.RunUntil(

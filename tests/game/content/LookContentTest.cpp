@@ -26,6 +26,7 @@
 #include "game/characters/CharacterFoot.h"
 #include "game/characters/SkinBase.h"
 #include "game/content/CharacterContent.h"
+#include "game/content/PraiseContent.h"
 #include "game/content/RunningContent.h"
 #include "game/content/ScreensContent.h"
 #include "game/core/GameConfigDev.h"
@@ -38,13 +39,14 @@ namespace {
 
 using Engine::GameObject;
 using ZR::Game::Content::CharacterContent;
+using ZR::Game::Content::PraiseContent;
 using ZR::Game::Content::PraiseTextData;
 using ZR::Game::Content::RunningContent;
 using ZR::Game::Content::RunningTemplateData;
-using ZR::Game::UI::ScreensContent;
-using ZR::Game::UI::ScreensData;
-using ZR::Game::UI::ScreensHandles;
-using ZR::Game::UI::TextEffectData;
+using ZR::Game::Content::ScreensContent;
+using ZR::Game::Content::ScreensData;
+using ZR::Game::Content::ScreensHandles;
+using ZR::Game::Content::TextEffectData;
 
 class LookContentTest : public GameTests::GameTestFixture {
  protected:
@@ -144,7 +146,7 @@ class CaptionEffectsTest : public LookContentTest {
     return effects;
   }
 
-  static const GameObject* CaptionSaying(const ZR::Game::UI::ScreenHandles& i_Screen,
+  static const GameObject* CaptionSaying(const ZR::Game::Content::ScreenHandles& i_Screen,
                                          const std::string& i_Text) {
     for (const Engine::Text* text :
          i_Screen.Root->gameObject().GetComponentsInChildren<Engine::Text>(true)) {
@@ -229,13 +231,13 @@ class PraiseLookTest : public LookContentTest {
   }
 
   float Spawn(GameObject& i_Parent, const PraiseTextData& i_Data) {
-    GameObject& praise = world().Instantiate(RunningContent::PraiseText(i_Data), &i_Parent);
+    GameObject& praise = world().Instantiate(PraiseContent::PraiseText(i_Data), &i_Parent);
     return praise.GetComponent<Engine::RectTransform>()->anchoredPosition().y;
   }
 };
 
 TEST_F(PraiseLookTest, APraiseTakesTheLowestPlaceNoPraiseStillShowingHolds) {
-  PraiseTextData data = RunningContent::LoadPraiseData(assets);
+  PraiseTextData data = PraiseContent::LoadData(assets);
   ASSERT_TRUE(LoggedProblems().empty()) << LoggedProblems().front();
   data.Position = {0.0f, 200.0f};
   data.Spacing = 100.0f;
@@ -259,13 +261,13 @@ TEST_F(PraiseLookTest, APraiseTakesTheLowestPlaceNoPraiseStillShowingHolds) {
 }
 
 TEST_F(PraiseLookTest, ThePraiseTextTakesItsLayoutAndOutlineFromTheValues) {
-  PraiseTextData data = RunningContent::LoadPraiseData(assets);
+  PraiseTextData data = PraiseContent::LoadData(assets);
   ASSERT_TRUE(data.TextEffect.has_value()) << "the shipped praise is outlined";
   data.Size = {500.0f, 120.0f};
   data.FontSize = 70;
   data.Bold = true;
   GameObject& ui = world().CreateGameObject("UI");
-  GameObject& praise = world().Instantiate(RunningContent::PraiseText(data), &ui);
+  GameObject& praise = world().Instantiate(PraiseContent::PraiseText(data), &ui);
   EXPECT_EQ(praise.GetComponent<Engine::RectTransform>()->sizeDelta(),
             Engine::Vector2(500.0f, 120.0f));
   ASSERT_NE(praise.GetComponent<Engine::Text>(), nullptr);
@@ -277,7 +279,7 @@ TEST_F(PraiseLookTest, ThePraiseTextTakesItsLayoutAndOutlineFromTheValues) {
 
   // Only the effect's own values (the older form of the template): the default layout, plain.
   GameObject& plain =
-      world().Instantiate(RunningContent::PraiseText(
+      world().Instantiate(PraiseContent::PraiseText(
                               static_cast<const ZR::Game::UI::RewardEffectV4::SettingsData&>(data)),
                           &ui);
   EXPECT_EQ(plain.GetComponent<Engine::RectTransform>()->sizeDelta(), PraiseTextData().Size);

@@ -1,5 +1,6 @@
 // The race tests' scene: the tournament managers of the phase-walk tests over a quick
-// configuration whose only mini-game is the running race built from the shipped templates, with
+// configuration whose only mini-game is the running race, its templates filled in from the game's
+// list of built mini-games over the shipped assets, with
 // runners whose skins have feet (a body node under the skin and two feet beside it). The player's
 // character reaching its outcome is passed on to the game cycle, as the scene's wiring does.
 #pragma once
@@ -20,6 +21,7 @@
 #include "game/characters/CharacterFoot.h"
 #include "game/characters/CharacterPlayer.h"
 #include "game/characters/SkinSimple.h"
+#include "game/content/MiniGameContents.h"
 #include "game/content/RunningContent.h"
 #include "game/core/GameConfigDev.h"
 #include "game/core/PrefabLibrary.h"
@@ -97,7 +99,15 @@ class RaceFixture : public TournamentTests::TournamentFixture {
     auto dev = std::make_unique<ZR::Game::Data::GameConfigDev>();
     const std::vector<std::string> looks = {"Hero", "Red", "Blue", "Green"};
     dev->Prefabs.Skins.m_Skins.push_back({"Runner", looks});
-    ZandrelSDKSlim::PrefabLibrary::Register("Runner", RunnerSkinPrefab("Runner", looks));
+    // The skins get what the built mini-games add to a body, as the game's skins do.
+    const Engine::Prefab skin = RunnerSkinPrefab("Runner", looks);
+    ZandrelSDKSlim::PrefabLibrary::Register(
+        "Runner", Engine::Prefab("Runner", [skin, contents = m_Contents](Engine::GameObject& root) {
+          skin.build(root);
+          if (auto* built = root.GetComponent<ZR::Game::Characters::SkinBase>()) {
+            contents->TweakSkin(*built);
+          }
+        }));
     ZR::Game::Data::GameConfigDev::SetInstance(std::move(dev));
 
     Step::k_LastPlayerGesture = eType::None;
@@ -112,14 +122,13 @@ class RaceFixture : public TournamentTests::TournamentFixture {
     for (eType type : gestures) config.GesturesData.gestures.push_back({type, 10, 0.7f, {}});
   }
 
-  // The tournament scene with the race as every round's mini-game.
+  // The tournament scene with the game's mini-games, filled in from the game's list of built
+  // mini-games (the race is the only one the configuration draws).
   void BuildRace() {
     BuildScene();
     // The result is claimed late, so a race's later finishers are still counted.
     player->claimSeconds = 30.0f;
-    const Engine::Prefab race =
-        RunningContent::MiniGame(templateData, PlayerPrefab(), EnemyPrefab());
-    games->SetPrefabs({race, race, race, race, race});
+    games->SetPrefabs(m_Contents->Prefabs({PlayerPrefab(), EnemyPrefab()}));
   }
 
   // Frames until the race of this round stands with its runners and their skins; null if it
@@ -147,6 +156,9 @@ class RaceFixture : public TournamentTests::TournamentFixture {
   RunningTemplateData templateData;
 
  private:
+  std::shared_ptr<const ZR::Game::Content::MiniGameContents> m_Contents =
+      std::make_shared<const ZR::Game::Content::MiniGameContents>(
+          ZR::Game::Content::MiniGameContents::Load(Engine::Assets(AssetsDir())));
 };
 
 }  // namespace RaceTests

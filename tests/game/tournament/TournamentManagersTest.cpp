@@ -275,6 +275,22 @@ TEST_F(TournamentManagersTest, NoMiniGameLandsAfterItsPhaseWasLeft) {
   EXPECT_EQ(LevelSpawner::Root()->childCount(), 1u);
 }
 
+TEST_F(TournamentManagersTest, ADrawnMiniGameWithoutATemplateSpawnsNothingInItsPlace) {
+  Configure().Settings.MiniGames.MiniGames = {eMiniGameType::PistolDuel};
+  BuildScene();
+  // Only the race is built: the duel's slot stays empty.
+  games->SetPrefabs(ZR::Game::Content::MiniGameContents(
+                        {{eMiniGameType::Running,
+                          std::make_shared<ScriptedContent>(script, eMiniGameType::Running)}})
+                        .Prefabs({}));
+  ASSERT_TRUE(RunUntilPhase(P::MiniGame, 1200));
+  EXPECT_EQ(games->CurrentMiniGame(), eMiniGameType::PistolDuel);
+  RunFrames(10);
+  EXPECT_EQ(script->spawned, 0) << "no race in the duel's place";
+  ASSERT_NE(LevelSpawner::Root(), nullptr);
+  EXPECT_EQ(LevelSpawner::Root()->childCount(), 0u);
+}
+
 TEST_F(TournamentManagersTest, TheOpeningOrderContinuesFromTheStoredPosition) {
   Configure().Settings.MiniGames.MiniGameSort.m_MiniGames = {eMiniGameType::MagicDuel,
                                                              eMiniGameType::Climbing};

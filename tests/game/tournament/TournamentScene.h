@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "game/content/MiniGameContents.h"
 #include "game/core/CanvasFade.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameConstants.h"
@@ -158,6 +160,25 @@ inline Engine::Prefab MiniGamePrefab(std::shared_ptr<MiniGameScript> i_Script,
   });
 }
 
+// A stand-in mini-game's content: its template is the scripted mini-game of that type.
+class ScriptedContent final : public ZR::Game::Content::MiniGameContent {
+ public:
+  ScriptedContent(std::shared_ptr<MiniGameScript> i_Script, eMiniGameType i_Type)
+      : m_Script(std::move(i_Script)), m_Type(i_Type) {}
+  Engine::Prefab MiniGame(const ZR::Game::Content::ContestantTemplates&) const override {
+    return MiniGamePrefab(m_Script, m_Type);
+  }
+  std::optional<ZR::Game::Content::CameraShot> Framing(const Engine::GameObject&) const override {
+    return std::nullopt;
+  }
+  ZR::Game::Content::RouletteIconLook RouletteIcon() const override { return {"TEST", {}}; }
+  const char* ShotsMoment() const override { return "test"; }
+
+ private:
+  std::shared_ptr<MiniGameScript> m_Script;
+  eMiniGameType m_Type;
+};
+
 // The player's side: taps start in the welcome phase, lets the roulette end after its time and
 // claims every won result. Records every phase broadcast with its frame.
 class TestPlayer final : public Engine::Component {
@@ -252,11 +273,14 @@ class TournamentFixture : public GameTests::GameTestFixture {
     cycle = &world().CreateGameObject("GameCycle").AddComponent<GameCycleManager>();
     cycle->SetFade(fade);
     games = &world().CreateGameObject("MiniGames").AddComponent<MiniGamesManager>();
-    games->SetPrefabs({MiniGamePrefab(script, eMiniGameType::Running),
-                       MiniGamePrefab(script, eMiniGameType::PistolDuel),
-                       MiniGamePrefab(script, eMiniGameType::MagicDuel),
-                       MiniGamePrefab(script, eMiniGameType::Climbing),
-                       MiniGamePrefab(script, eMiniGameType::BalloonsWar)});
+    // Every slot filled the way the scene fills it: from a list of contents, here scripted ones.
+    std::vector<ZR::Game::Content::MiniGameContents::Loaded> contents;
+    for (eMiniGameType type :
+         {eMiniGameType::Running, eMiniGameType::PistolDuel, eMiniGameType::MagicDuel,
+          eMiniGameType::Climbing, eMiniGameType::BalloonsWar}) {
+      contents.push_back({type, std::make_shared<ScriptedContent>(script, type)});
+    }
+    games->SetPrefabs(ZR::Game::Content::MiniGameContents(std::move(contents)).Prefabs({}));
     lobbyManager = &world().CreateGameObject("Lobby").AddComponent<LobbyManager>();
     lobbyManager->SetLobbyPrefab(LobbyPrefab(lobby));
     player = &world().CreateGameObject("Player").AddComponent<TestPlayer>();
