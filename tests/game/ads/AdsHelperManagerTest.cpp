@@ -8,24 +8,14 @@
 #include <vector>
 
 #include "game/ads/AdsHelperManager.h"
+#include "tests/game/support/FakeVideos.h"
 #include "tests/game/support/GameTestFixture.h"
 
 namespace {
 
 using ZR::Game::Managers::AdsHelperManager;
 
-class FakeVideos final : public ZR::Game::Managers::IRewardVideoSource {
- public:
-  bool loaded = true;
-  std::vector<std::string> placements;
-  std::function<void(bool)> pending;
-
-  bool IsRewardVideoLoaded() const override { return loaded; }
-  void Show(const std::string& i_PlacementId, std::function<void(bool)> i_OnClosed) override {
-    placements.push_back(i_PlacementId);
-    pending = std::move(i_OnClosed);
-  }
-};
+using GameTests::FakeVideos;
 
 class FakeMusic final : public ZR::Game::Managers::IMusicSwitch {
  public:

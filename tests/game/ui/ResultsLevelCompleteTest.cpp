@@ -21,6 +21,7 @@
 #include "game/tournament/GameCycleManager.h"
 #include "game/ui/results/ClaimPanel.h"
 #include "game/ui/results/LevelCompleteController.h"
+#include "tests/game/support/FakeVideos.h"
 #include "tests/game/support/GameTestFixture.h"
 
 namespace {
@@ -31,23 +32,7 @@ using ZR::Game::Managers::GameCycleManager;
 using ZR::Game::Managers::GameManager;
 using ZR::Game::Managers::StorageManager;
 
-class FakeVideos final : public ZR::Game::Managers::IRewardVideoSource {
- public:
-  bool loaded = true;
-  std::vector<std::string> placements;
-  std::function<void(bool)> pending;
-
-  bool IsRewardVideoLoaded() const override { return loaded; }
-  void Show(const std::string& i_PlacementId, std::function<void(bool)> i_OnClosed) override {
-    placements.push_back(i_PlacementId);
-    pending = std::move(i_OnClosed);
-  }
-  void Close(bool i_Success) {
-    auto close = std::move(pending);
-    pending = {};
-    if (close) close(i_Success);
-  }
-};
+using GameTests::FakeVideos;
 
 // The managers, the tournament hub, the HUD counter and the screen, with the shipped values.
 class ResultsLevelCompleteTest : public GameTests::GameTestFixture {
