@@ -124,7 +124,8 @@ class PistolDuelContent final : public MiniGameContent {
   // A fixed shot of both duellists; a closer one on the player once it has won.
   std::optional<CameraShot> Framing(const Engine::GameObject& i_MiniGame) const override;
   RouletteIconLook RouletteIcon() const override { return m_Data.RouletteIcon; }
-  const char* ShotsMoment() const override { return "duel"; }
+  // A second after the countdown: both duellists aim.
+  const char* ShotsMoment() const override { return "duel-aim"; }
   // Every shot, every hit with the lives left, and the winner of the duel.
   std::vector<Engine::Subscription> Commentate(
       const std::function<void(const std::string&)>& i_Say) const override;

@@ -327,6 +327,13 @@ TEST_P(PlayedDuelTest, ADuelIsPlayedThroughTheFrameLoop) {
   int shots = 0;
   Engine::Subscription fired = MiniGamePistolDuel::ShotListeners.Subscribe(
       [&](PistolDuelCharacterController&) { shots += 1; });
+  int hits = 0;
+  Engine::Subscription landed = MiniGamePistolDuel::HitListeners.Subscribe(
+      [&](PistolDuelCharacterController&, int) { hits += 1; });
+  const auto content = PistolDuelContent::Load(Engine::Assets(AssetsDir()));
+  std::vector<std::string> lines;
+  const std::vector<Engine::Subscription> commentary =
+      content->Commentate([&](const std::string& line) { lines.push_back(line); });
   int frames = 0;
   const bool done = RunUntil(
       [&] {
@@ -348,6 +355,31 @@ TEST_P(PlayedDuelTest, ADuelIsPlayedThroughTheFrameLoop) {
   EXPECT_EQ(std::count(verdicts.begin(), verdicts.end(), false), 0);
   EXPECT_EQ(cycle->GameCycleType(),
             draws ? eGameCycleType::MiniGameWin : eGameCycleType::MiniGameDefeat);
+
+  // The commentary tells every shot and hit and ends the duel with its winner.
+  const auto told = [&](const std::string& part) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  };
+  EXPECT_EQ(told(" fires."), shots);
+  EXPECT_EQ(told(" is hit"), hits);
+  EXPECT_GE(hits, 1);
+  // Shots after the decision are still told; the winner is told once.
+  const auto winner = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("wins the duel!") != std::string::npos;
+  });
+  ASSERT_NE(winner, lines.end());
+  EXPECT_EQ(told("wins the duel!"), 1);
+  EXPECT_EQ(winner->find("You (") != std::string::npos, draws) << *winner;
+  EXPECT_NE(told("0 lives left."), 0) << "the fatal hit is told";
+
+  // The camera looks on from the fixed shot, and closer at the player once it has won.
+  const auto shot = content->Framing(duel.gameObject());
+  ASSERT_TRUE(shot.has_value());
+  const auto& framing = draws ? templateData.GamePistolWin : templateData.GamePistolDuel;
+  EXPECT_LT(
+      Engine::Vector3::Distance(shot->Position, duel.transform().TransformPoint(framing.Position)),
+      kTolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(WonAndLost, PlayedDuelTest, ::testing::Bool());
