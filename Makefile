@@ -1,8 +1,11 @@
 # Two commands do everything on a fresh machine: `make run` plays, `make test` tests.
 PRESET ?= debug
-JOBS ?= $(shell nproc)
+# One compile per core, but no more than one per 2 GB of memory: the heaviest translation units
+# need about that much, and a build that runs out of memory loses its compiler to the OOM killer.
+JOBS ?= $(shell n=$$(nproc); m=$$(awk '/MemTotal/ { print int($$2 / 2097152) }' /proc/meminfo); \
+          [ "$$m" -lt 1 ] && m=1; [ "$$m" -lt "$$n" ] && n=$$m; echo $$n)
 
-.PHONY: setup configure build test test-threaded run bench format clean
+.PHONY: setup configure build test test-threaded check run bench format clean
 
 setup:
 	scripts/setup
@@ -26,6 +29,11 @@ run:
 bench:
 	$(MAKE) build PRESET=release
 	for b in build/release/bench/bench_*; do $$b; done
+
+# The source checks CI runs before building: formatting, and which layer includes which.
+check: setup
+	scripts/check-format
+	if [ -x scripts/check-layers ]; then scripts/check-layers; fi
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

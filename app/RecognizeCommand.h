@@ -2,11 +2,18 @@
 // as the drawing zone decides a stroke in the game.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
 
 namespace GlyphGauntlet {
+
+// The longest line read (a stroke of tens of thousands of points fits); a longer one is answered
+// with an error and skipped without being kept.
+inline constexpr std::size_t k_MaxRecognizeLineBytes = std::size_t{1} << 20;
+// The deepest nesting of arrays and objects a line may have (a stroke needs five levels).
+inline constexpr int k_MaxRecognizeDepth = 32;
 
 struct RecognizeOptions {
   std::filesystem::path assetsRoot;
@@ -15,8 +22,8 @@ struct RecognizeOptions {
   std::optional<int> level;
 };
 
-// Returns the process exit code: 0 when the input was read to its end (bad lines get an error
-// line and the run goes on), 2 when the templates cannot be loaded.
+// Answers every line, blank or bad ones with an error line. Returns the process exit code: 0 when
+// the input was read to its end, 1 when reading it failed, 2 when the templates cannot be loaded.
 int RunRecognize(const RecognizeOptions& options, std::istream& in, std::ostream& out,
                  std::ostream& err);
 

@@ -8,12 +8,14 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Subscription.h"
 #include "game/content/GameScene.h"
 #include "game/content/TournamentCommentator.h"
 
 namespace Engine {
+class AudioRecorder;
 class World;
-}
+}  // namespace Engine
 
 namespace GlyphGauntlet {
 
@@ -26,6 +28,8 @@ struct SessionOptions {
   float Skill = 0.75f;
   // Every line of the commentary; none without it.
   ZR::Game::Content::TournamentCommentator::Sink Commentary;
+  // Where the session's mixed sound goes, rendered in game time (a WAV file); none without it.
+  std::optional<std::filesystem::path> RecordAudio;
 };
 
 class SessionWorld final {
@@ -42,6 +46,8 @@ class SessionWorld final {
   };
 
   // Loads and checks every asset and builds the scene. Throws Engine::AssetError for a bad asset.
+  // A data folder that cannot be made or used is no error: the preferences stay in memory and
+  // the commentary says that progress cannot be saved (Engine::PlayerPrefs::IsSaveFailing).
   SessionWorld(const SessionOptions& i_Options, const Play& i_Play);
   ~SessionWorld();
   SessionWorld(const SessionWorld&) = delete;
@@ -51,6 +57,9 @@ class SessionWorld final {
   const ZR::Game::Content::GameScene::Handles& handles() const { return m_Handles; }
 
  private:
+  // Tells the commentary when the player's progress cannot be saved.
+  Engine::Subscription m_SaveFailed;
+  std::shared_ptr<Engine::AudioRecorder> m_Recorder;
   std::unique_ptr<Engine::World> m_World;
   ZR::Game::Content::GameScene::Handles m_Handles;
 };

@@ -4,6 +4,7 @@
 #include "app/StandInArt.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 
 namespace GlyphGauntlet {
@@ -20,11 +21,14 @@ WindowSession::WindowSession(const WindowSessionOptions& i_Options) {
   play.CountTournaments = false;
   // After the window, so the canvas is laid out for its real size from the first frame.
   m_Session = std::make_unique<SessionWorld>(i_Options.Session, play);
+  m_Audio.Open(Engine::AudioSystem::Of(world()).sharedMixer());
+  m_Haptics.Open();
   StandInArt::RegisterAll(m_FrontEnd.textures(),
                           ZR::Game::Data::GestureTemplatesAsset::Load(Engine::Assets::Main()));
 }
 
 WindowSession::~WindowSession() {
+  m_Audio.Close();
   m_Session.reset();
   m_FrontEnd.Close();
 }

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "app/SessionWorld.h"
+#include "frontend/AudioOutput.h"
 #include "frontend/FrontEnd.h"
+#include "frontend/Haptics.h"
 #include "frontend/WindowOptions.h"
 
 namespace GlyphGauntlet {
@@ -44,6 +46,9 @@ class WindowSession final {
   Frontend::FrontEnd m_FrontEnd;
   std::string m_OpenError;
   std::unique_ptr<SessionWorld> m_Session;
+  // Sound and vibration where the machine has them; silent with one log line where it does not.
+  Frontend::AudioOutput m_Audio;
+  Frontend::Haptics m_Haptics;
 };
 
 // The windowed game: exit code 0 once the window is closed, 1 when no window can open, 2 for a

@@ -1,11 +1,14 @@
 // glyph-gauntlet: the game's command line.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <string>
 
+#include "app/EventsCommand.h"
 #include "app/PlayCommand.h"
 #include "app/RecognizeCommand.h"
 #include "app/ShotsSession.h"
@@ -28,6 +31,38 @@ std::filesystem::path ExecutablePath(const char* argv0) {
   return ec ? std::filesystem::path(argv0) : self;
 }
 
+// A number from 0 to 1. CLI::Range lets "nan" through (every comparison with it is false).
+const CLI::Validator k_UnitInterval(
+    [](std::string& i_Text) -> std::string {
+      float value = 0.0f;
+      if (CLI::detail::lexical_cast(i_Text, value) && value >= 0.0f && value <= 1.0f) return {};
+      return "Value " + i_Text + " is not a number from 0 to 1";
+    },
+    "FLOAT in [0 - 1]");
+
+int RecognizeFile(const GlyphGauntlet::RecognizeOptions& i_Options, const std::string& i_Input) {
+  if (i_Input == "-") {
+    const int code = GlyphGauntlet::RunRecognize(i_Options, std::cin, std::cout, std::cerr);
+    // Standard input goes through stdio, which keeps its read errors to itself.
+    if (code == 0 && std::ferror(stdin)) {
+      std::cerr << "glyph-gauntlet: standard input could not be read to its end\n";
+      return 1;
+    }
+    return code;
+  }
+  std::error_code ec;
+  if (std::filesystem::is_directory(i_Input, ec)) {
+    std::cerr << "glyph-gauntlet: " << i_Input << " is a folder, not a file of strokes\n";
+    return 2;
+  }
+  std::ifstream file(i_Input, std::ios::binary);
+  if (!file) {
+    std::cerr << "glyph-gauntlet: cannot read " << i_Input << "\n";
+    return 2;
+  }
+  return GlyphGauntlet::RunRecognize(i_Options, file, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,8 +82,10 @@ int main(int argc, char** argv) {
   GlyphGauntlet::SessionOptions session;
   app.add_option("--seed", session.Seed, "seed of every random draw of the session")
       ->capture_default_str();
+  app.add_option("--record-audio", session.RecordAudio,
+                 "write what the session sounds like, mixed in game time, to this WAV file");
   app.add_option("--skill", session.Skill, "the demo player's skill, 0 (clumsy) to 1 (sure)")
-      ->check(CLI::Range(0.0f, 1.0f))
+      ->check(k_UnitInterval)
       ->capture_default_str();
 
   bool forceWindow = false;
@@ -65,6 +102,8 @@ int main(int argc, char** argv) {
 
   CLI::App* recognize = app.add_subcommand(
       "recognize", "judge strokes (JSON Lines from FILE or - for standard input) as the game does");
+  // The session's options (--assets, --seed, --data-dir ...) may follow every command.
+  recognize->fallthrough();
   std::string input = "-";
   recognize->add_option("input", input, "JSON Lines file, or - for standard input")->required();
   std::optional<int> level;
@@ -83,7 +122,6 @@ int main(int argc, char** argv) {
 
   CLI::App* shots = app.add_subcommand(
       "shots", "play a tournament offscreen at full speed and save PNGs of its moments");
-  // The session's options (--seed, --skill, --data-dir ...) may follow the command.
   shots->fallthrough();
   GlyphGauntlet::ShotsOptions shotsOptions;
   std::string shotsDir;
@@ -92,11 +130,28 @@ int main(int argc, char** argv) {
   shots->add_option("--every", every, "also one shot every SECONDS of game time")
       ->check(CLI::PositiveNumber);
 
+  CLI::App* events = app.add_subcommand(
+      "events", "what the analytics services were told, from the local events store");
+  events->fallthrough();
+  GlyphGauntlet::EventsOptions eventsOptions;
+  events->add_flag("--json", eventsOptions.Json,
+                   "one JSON object per event (or the counts as JSON)");
+  events->add_flag("--summary", eventsOptions.Summary, "counts per service and event");
+  events->add_option("--since", eventsOptions.Since,
+                     "only events at or after T (YYYY-MM-DD[THH:MM[:SS]] UTC, or epoch ms)");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int code = app.exit(e);
     return code == 0 ? 0 : 2;
+  }
+
+  if (*events) {
+    eventsOptions.DataDir =
+        dataDir ? std::filesystem::path(*dataDir)
+                : std::filesystem::path(Engine::Application::DefaultPersistentDataPath());
+    return GlyphGauntlet::RunEvents(eventsOptions, std::cout, std::cerr);
   }
 
   try {
@@ -108,16 +163,7 @@ int main(int argc, char** argv) {
   }
   if (dataDir) session.DataDir = std::filesystem::path(*dataDir);
 
-  if (*recognize) {
-    GlyphGauntlet::RecognizeOptions options{session.AssetsRoot, level};
-    if (input == "-") return GlyphGauntlet::RunRecognize(options, std::cin, std::cout, std::cerr);
-    std::ifstream file(input);
-    if (!file) {
-      std::cerr << "glyph-gauntlet: cannot read " << input << "\n";
-      return 2;
-    }
-    return GlyphGauntlet::RunRecognize(options, file, std::cout, std::cerr);
-  }
+  if (*recognize) return RecognizeFile({session.AssetsRoot, level}, input);
   if (*sim) {
     simOptions.Session = session;
     return GlyphGauntlet::RunSim(simOptions, std::cout, std::cerr);

@@ -200,7 +200,7 @@ bool SceneRenderer::Init(std::string& error) {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(StreamVertex),
                         reinterpret_cast<const void*>(offsetof(StreamVertex, color)));
   glBindVertexArray(0);
-  return true;
+  return m_Particles.Init(error);
 }
 
 void SceneRenderer::Release() {
@@ -214,6 +214,7 @@ void SceneRenderer::Release() {
   if (m_StreamVbo != 0) glDeleteBuffers(1, &m_StreamVbo);
   m_StreamVao = m_StreamVbo = 0;
   m_Program.Release();
+  m_Particles.Release();
 }
 
 Engine::Camera* SceneRenderer::SceneCamera(const Engine::World& world) {
@@ -393,6 +394,8 @@ void SceneRenderer::Draw(const Engine::World& world, int width, int height,
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     glEnable(GL_CULL_FACE);
   }
+  m_Particles.Draw(world, {viewProj, eye, forward, eyeTransform.right(), eyeTransform.up()},
+                   textures);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);

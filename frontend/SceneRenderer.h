@@ -1,6 +1,7 @@
 // Draws the 3D scene of a world through its main camera: every active mesh renderer with its
 // primitive and material, lit flat by the scene's directional light and the ambient light, then
-// line renderers (camera-facing ribbons) and sprite renderers, see-through things back to front.
+// line renderers (camera-facing ribbons) and sprite renderers, see-through things back to front,
+// then particle systems (camera-facing quads, one draw call per material).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "frontend/GlProgram.h"
+#include "frontend/ParticleRenderer.h"
 
 namespace Engine {
 class Camera;
@@ -42,6 +44,8 @@ class SceneRenderer {
   // scene; with no camera only clears.
   void Draw(const Engine::World& world, int width, int height, TextureCache& textures);
   const Stats& stats() const { return m_Stats; }
+  // What the last Draw drew of the particle systems (particles, draw calls).
+  const ParticleRenderer::Stats& particleStats() const { return m_Particles.stats(); }
 
  private:
   struct GpuMesh {
@@ -56,6 +60,7 @@ class SceneRenderer {
   uint32_t m_StreamVao = 0;
   uint32_t m_StreamVbo = 0;
   Stats m_Stats;
+  ParticleRenderer m_Particles;
 };
 
 }  // namespace Frontend

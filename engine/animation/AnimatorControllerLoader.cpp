@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <initializer_list>
+#include <limits>
 #include <sstream>
 #include <unordered_set>
 #include <utility>
@@ -24,7 +26,7 @@ class Reader {
   explicit Reader(std::string source) : m_Source(std::move(source)) {}
 
   [[noreturn]] void Fail(const std::string& pointer, const std::string& message) const {
-    throw AnimatorControllerError(m_Source + ":" + pointer + ": " + message);
+    throw AnimatorControllerError(m_Source, pointer, message);
   }
 
   void Warn(const std::string& pointer, const std::string& message) const {
@@ -80,7 +82,9 @@ class Reader {
     if (value == nullptr) return fallback;
     if (!value->is_number()) Fail(pointer + "/" + key, "expected a number");
     const double d = value->get<double>();
-    if (!std::isfinite(d)) Fail(pointer + "/" + key, "expected a finite number");
+    if (!(std::abs(d) <= std::numeric_limits<float>::max())) {
+      Fail(pointer + "/" + key, "expected a finite number");
+    }
     return static_cast<float>(d);
   }
 
@@ -88,6 +92,13 @@ class Reader {
     const Json* value = Find(object, key);
     if (value == nullptr) return fallback;
     if (!value->is_number_integer()) Fail(pointer + "/" + key, "expected an integer");
+    // Unsigned first: a huge one must not wrap to a small or negative int.
+    const bool fits = value->is_number_unsigned()
+                          ? value->get<std::uint64_t>() <=
+                                static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                          : value->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                value->get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) Fail(pointer + "/" + key, "an integer out of range");
     return value->get<int>();
   }
 
@@ -346,7 +357,10 @@ std::shared_ptr<const AnimatorController> ParseAnimatorController(const std::str
   try {
     root = Json::parse(text);
   } catch (const Json::parse_error& e) {
-    throw AnimatorControllerError(sourceName + ": invalid JSON: " + e.what());
+    // Without the token last read, which can be most of a broken file.
+    std::string problem = e.what();
+    problem.resize(std::min(problem.size(), problem.find("; last read")));
+    throw AnimatorControllerError(sourceName, "invalid JSON: " + problem);
   }
   r.Object(root, "");
   r.KnownFields(root, "", {"parameters", "layers"});
@@ -373,7 +387,7 @@ std::shared_ptr<const AnimatorController> ParseAnimatorController(const std::str
 
 std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw AnimatorControllerError(path + ": cannot be read");
+  if (!in) throw AnimatorControllerError(path, "cannot be read");
   std::ostringstream text;
   text << in.rdbuf();
   return ParseAnimatorController(text.str(), path);

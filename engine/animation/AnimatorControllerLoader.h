@@ -25,16 +25,24 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/assets/AssetError.h"
 
 namespace Engine {
 
-class AnimatorControllerError : public std::runtime_error {
+// An asset error like any other, so a broken controller stops the start as cleanly as a broken
+// configuration; its message keeps the "file:pointer: problem" form even at the root pointer "".
+class AnimatorControllerError : public AssetError {
  public:
-  using std::runtime_error::runtime_error;
+  AnimatorControllerError(std::string_view file, std::string_view pointer, std::string_view problem)
+      : AssetError(std::string(file) + ":" + std::string(pointer) + ": " + std::string(problem),
+                   file, pointer, problem) {}
+  // An error about the whole file.
+  AnimatorControllerError(std::string_view file, std::string_view problem)
+      : AssetError(file, "", problem) {}
 };
 
 // Parses `text`; `sourceName` (usually the file path) prefixes every message.

@@ -23,4 +23,8 @@ AssetError::AssetError(std::string_view file, std::string_view where, std::strin
       m_Where(where),
       m_Problem(problem) {}
 
+AssetError::AssetError(const std::string& message, std::string_view file, std::string_view where,
+                       std::string_view problem)
+    : std::runtime_error(message), m_File(file), m_Where(where), m_Problem(problem) {}
+
 }  // namespace Engine

@@ -28,8 +28,11 @@ std::string PointerOf(const std::vector<Frame>& frames) {
 }
 
 // nlohmann's message reads "[json.exception.parse_error.101] parse error at line 3, column 8:
-// syntax error while parsing value - ..."; the place is given separately, so keep what follows.
-std::string ProblemOf(const std::string& message) {
+// syntax error while parsing value - ...; last read: '...'"; the place is given separately, so
+// keep what follows it, without the token last read (it can be most of a broken file).
+std::string ProblemOf(std::string message) {
+  const std::size_t token = message.find("; last read");
+  if (token != std::string::npos) message.resize(token);
   std::size_t column = message.find(", column ");
   std::size_t start = column == std::string::npos ? std::string::npos : message.find(": ", column);
   if (start == std::string::npos) {
@@ -66,6 +69,10 @@ Json ParseJson(std::string_view text, std::string_view file) {
       case Json::parse_event_t::object_start:
       case Json::parse_event_t::array_start:
         beginElement();
+        if (frames.size() >= k_MaxJsonDepth) {
+          throw AssetError(file, PointerOf(frames),
+                           "nested deeper than " + std::to_string(k_MaxJsonDepth) + " levels");
+        }
         frames.push_back(
             {event == Json::parse_event_t::array_start, static_cast<std::size_t>(-1), {}, {}});
         break;

@@ -115,9 +115,10 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     const bool present = from->IsIgnoring(*to);
     if (ignore && !present) list.emplace_back(to);
     if (!ignore && present) {
-      list.erase(std::remove_if(list.begin(), list.end(),
-                                [to](const Ref<Collider>& c) { return c.Get() == to || !c; }),
-                 list.end());
+      list.erase(
+          std::remove_if(list.begin(), list.end(),
+                         [other = to](const Ref<Collider>& c) { return c.Get() == other || !c; }),
+          list.end());
     }
   }
 }

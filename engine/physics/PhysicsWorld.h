@@ -48,8 +48,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/WorkerPool.h"
 #include "engine/core/SystemOrder.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"

@@ -25,6 +25,8 @@ bool PlayerPrefs::Open(const std::filesystem::path& path) {
   // The old store closes first, so reopening the same file never holds two connections.
   Current().reset();
   Current() = std::make_unique<PreferenceStore>(path);
+  Current()->SetSaveFailureHandler(
+      [](const std::string& i_Reason) { SaveFailedListeners.Raise(i_Reason); });
   return Current()->IsPersistent();
 }
 
@@ -50,5 +52,7 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
 }
 void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
+void PlayerPrefs::Save() { Store().RetryPendingWrites(); }
+bool PlayerPrefs::IsSaveFailing() { return Store().IsSaveFailing(); }
 
 }  // namespace Engine

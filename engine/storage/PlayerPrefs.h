@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
+
 namespace Engine {
 
 class PreferenceStore;
@@ -33,8 +35,16 @@ class PlayerPrefs final {
   static void SetString(std::string_view key, std::string_view value);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
-  // Nothing to do: every setter has already committed. Kept because game code calls it.
-  static void Save() {}
+  // Every setter has already committed; this only retries the writes the file refused.
+  static void Save();
+
+  // Whether this run's changes are not all reaching the file Open named (a full disk, a
+  // read-only or locked file, a folder that cannot be made): the values are still kept for the
+  // run. A screen can show it; the game tells the player when it starts.
+  static bool IsSaveFailing();
+  // Raised once per opened store, the first time it cannot save, with the reason. Raised during
+  // Open when the file cannot be used at all, so subscribe before opening.
+  static inline Event<std::string> SaveFailedListeners;
 
   // The store in use, for code that needs more than the game's API (failure results, the path).
   static PreferenceStore& Store();

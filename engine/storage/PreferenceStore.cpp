@@ -25,6 +25,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <ctime>
@@ -53,17 +54,17 @@ std::string Quoted(const std::filesystem::path& path) {
   return text;
 }
 
-// Results that say nothing about the file itself: another process holds it, the disk is full,
-// memory ran out, or we may not write it. Moving the file aside then would hide a good store.
-bool IsTransient(int rc) {
+// Results that say the file itself is damaged or is not a store. Everything else -- another
+// process holding it, a full disk, an I/O error, missing permissions, no memory -- says nothing
+// about what is in the file, and moving it aside then would make the player start over.
+bool IsDamage(int rc) {
   switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_FULL:
-    case SQLITE_NOMEM:
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-    case SQLITE_INTERRUPT:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+    case SQLITE_SCHEMA:
+    case SQLITE_MISMATCH:
+    case SQLITE_ERROR:  // a table of the right name but another shape
       return true;
     default:
       return false;
@@ -165,7 +166,37 @@ PreferenceStore::PreferenceStore(std::filesystem::path path, Durability durabili
     Log::Warning("preferences: cannot use " + Quoted(m_Path) + " (" + reason +
                  "); keeping preferences in memory, nothing will be saved in this run");
     OpenInMemory();
+    m_OpenFailed = true;
+    m_SaveFailure = reason;
+    // A sound file that only cannot be written (a full disk, a read-only file) still holds the
+    // player's progress: the run starts from it rather than from nothing.
+    if (result == OpenResult::Busy) LoadReadOnly();
   }
+}
+
+void PreferenceStore::LoadReadOnly() {
+  if (!Exists(m_Path)) return;
+  if (sqlite3_open_v2(m_Path.c_str(), &m_Db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
+      SQLITE_OK) {
+    std::string reason;
+    if (PrepareStatements() == SQLITE_OK && LoadCache(reason) == SQLITE_OK) {
+      Log::Warning("preferences: read " + std::to_string(m_Cache.size()) + " values from " +
+                   Quoted(m_Path) + "; changes are kept in memory");
+    }
+  }
+  CloseDatabase();
+}
+
+void PreferenceStore::SetSaveFailureHandler(std::function<void(const std::string&)> handler) {
+  m_OnSaveFailure = std::move(handler);
+  if (IsSaveFailing()) FailedToSave(m_SaveFailure);
+}
+
+void PreferenceStore::FailedToSave(const std::string& reason) {
+  m_SaveFailure = reason;
+  if (m_ToldSaveFailure || !m_OnSaveFailure) return;
+  m_ToldSaveFailure = true;
+  m_OnSaveFailure(reason);
 }
 
 PreferenceStore::~PreferenceStore() { CloseDatabase(); }
@@ -176,9 +207,13 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& reason) {
   auto fail = [&](int rc, std::string text) {
     reason = std::move(text);
     CloseDatabase();
-    return IsTransient(rc) ? OpenResult::Busy : OpenResult::Unusable;
+    return IsDamage(rc) ? OpenResult::Unusable : OpenResult::Busy;
   };
   auto sqliteError = [&] { return std::string(sqlite3_errmsg(m_Db)); };
+  // SQLite cannot open a folder and says only that; a folder is no store, so it is set aside.
+  std::error_code ec;
+  if (std::filesystem::is_directory(m_Path, ec))
+    return fail(SQLITE_NOTADB, "a folder, not a store");
 
   int rc =
       sqlite3_open_v2(m_Path.c_str(), &m_Db,
@@ -215,6 +250,7 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& reason) {
   if (journalMode == "wal") m_Watch.Attach(m_Db);
   keepLog = 0;  // a sound store tidies its log away when it closes
   sqlite3_file_control(m_Db, "main", SQLITE_FCNTL_PERSIST_WAL, &keepLog);
+  m_WriteWaitMs = -1;
   m_Persistent = true;
   return OpenResult::Ok;
 }
@@ -280,6 +316,8 @@ int PreferenceStore::LoadCache(std::string& reason) {
   m_SelectAll.Reset();
   if (rc != SQLITE_DONE) return rc;
   m_Cache = std::move(loaded);
+  // Writes still waiting for the file are newer than what it holds.
+  for (const Change& change : m_Pending) ApplyToCache(change);
   return SQLITE_OK;
 }
 
@@ -378,50 +416,110 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool PreferenceStore::Write(std::string_view key, int kind, const Value& value) {
+  Change change{false, std::string(key), kind, value};
   if (m_Db != nullptr) {
-    bool bound = m_Upsert.BindText(1, key) && m_Upsert.BindInt(2, kind);
-    if (const int* i = std::get_if<int>(&value)) bound = bound && m_Upsert.BindInt(3, *i);
-    if (const float* f = std::get_if<float>(&value)) bound = bound && m_Upsert.BindDouble(3, *f);
-    if (const std::string* s = std::get_if<std::string>(&value)) {
-      bound = bound && m_Upsert.BindText(3, *s);
-    }
-    if (!bound) {
-      m_Upsert.Reset();
+    const std::string* text = std::get_if<std::string>(&value);
+    const auto limit = static_cast<std::size_t>(sqlite3_limit(m_Db, SQLITE_LIMIT_LENGTH, -1));
+    if (key.size() > limit || (text != nullptr && text->size() > limit)) {
       Log::Error("preferences: cannot store \"" + std::string(key) + "\": value too large");
       return false;
     }
-    if (!RunChange(m_Upsert, "store \"" + std::string(key) + "\"")) return false;
   }
-  Remember(key, value);
-  return true;
+  const bool stored = Store(change);
+  ApplyToCache(change);
+  return stored;
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
-  if (m_Db != nullptr) {
-    if (!m_Delete.BindText(1, key)) {
-      m_Delete.Reset();
-      return false;
-    }
-    if (!RunChange(m_Delete, "delete \"" + std::string(key) + "\"")) return false;
-  }
-  auto it = m_Cache.find(key);
-  if (it != m_Cache.end()) m_Cache.erase(it);
-  return true;
+  Change change{false, std::string(key), 0, std::nullopt};
+  const bool stored = Store(change);
+  ApplyToCache(change);
+  return stored;
 }
 
 bool PreferenceStore::DeleteAll() {
-  if (m_Db != nullptr && !RunChange(m_DeleteAll, "delete every key")) return false;
-  m_Cache.clear();
+  Change change{true, {}, 0, std::nullopt};
+  const bool stored = Store(change);
+  ApplyToCache(change);
+  return stored;
+}
+
+bool PreferenceStore::RetryPendingWrites() { return Store(std::nullopt); }
+
+bool PreferenceStore::Store(std::optional<Change> change) {
+  if (m_Db == nullptr) return true;  // in memory: by choice, or said so at open
+  // From now on accesses run inside frames: a file held for longer is retried later, and while
+  // writes wait for it, a retry does not wait at all.
+  const int waitMs =
+      m_Pending.empty() ? static_cast<int>(std::min(m_BusyTimeout, k_WriteBusyTimeout).count()) : 0;
+  if (waitMs != m_WriteWaitMs) {
+    sqlite3_busy_timeout(m_Db, waitMs);
+    m_WriteWaitMs = waitMs;
+  }
+  if (m_Pending.empty()) {
+    if (!change) return true;
+    const int rc = Apply(*change);
+    if (rc == SQLITE_OK) return true;
+    const std::string error = sqlite3_errmsg(m_Db);
+    Log::Error("preferences: cannot save to " + Quoted(m_Path) + " (" + error +
+               "); the value is kept for this run and saved when the file takes it");
+    Keep(std::move(*change));
+    FailedToSave(error);
+    return false;
+  }
+  // The waiting writes go first, in their order, with the new one, all or none.
+  int rc = Run(m_Db, "BEGIN IMMEDIATE");
+  for (std::size_t i = 0; rc == SQLITE_OK && i < m_Pending.size(); ++i) rc = Apply(m_Pending[i]);
+  if (rc == SQLITE_OK && change) rc = Apply(*change);
+  if (rc == SQLITE_OK) rc = Run(m_Db, "COMMIT");
+  if (rc != SQLITE_OK) {
+    const std::string error = sqlite3_errmsg(m_Db);
+    if (sqlite3_get_autocommit(m_Db) == 0) Run(m_Db, "ROLLBACK");
+    if (change) Keep(std::move(*change));
+    FailedToSave(error);
+    return false;
+  }
+  Log::Info("preferences: " + Quoted(m_Path) + " takes writes again; every kept value is saved");
+  m_Pending.clear();
   return true;
 }
 
-bool PreferenceStore::RunChange(SqliteStatement& statement, std::string_view what) {
-  const int rc = statement.Step();
-  const std::string error = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(m_Db);
+int PreferenceStore::Apply(const Change& change) {
+  SqliteStatement& statement = change.all ? m_DeleteAll : change.value ? m_Upsert : m_Delete;
+  bool bound = true;
+  if (!change.all) bound = statement.BindText(1, change.key);
+  if (change.value) {
+    bound = bound && statement.BindInt(2, change.kind);
+    const Value& value = *change.value;
+    if (const int* i = std::get_if<int>(&value)) bound = bound && statement.BindInt(3, *i);
+    if (const float* f = std::get_if<float>(&value)) bound = bound && statement.BindDouble(3, *f);
+    if (const std::string* text = std::get_if<std::string>(&value)) {
+      bound = bound && statement.BindText(3, *text);
+    }
+  }
+  const int rc = bound ? statement.Step() : SQLITE_TOOBIG;
   statement.Reset();
-  if (rc == SQLITE_DONE) return true;
-  Log::Error("preferences: cannot " + std::string(what) + " in " + Quoted(m_Path) + ": " + error);
-  return false;
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void PreferenceStore::Keep(Change change) {
+  // Only the last change of a key matters; after "delete every key" nothing before it does.
+  if (change.all) {
+    m_Pending.clear();
+  } else {
+    std::erase_if(m_Pending, [&](const Change& c) { return !c.all && c.key == change.key; });
+  }
+  m_Pending.push_back(std::move(change));
+}
+
+void PreferenceStore::ApplyToCache(const Change& change) {
+  if (change.all) {
+    m_Cache.clear();
+  } else if (change.value) {
+    Remember(change.key, *change.value);
+  } else if (auto it = m_Cache.find(change.key); it != m_Cache.end()) {
+    m_Cache.erase(it);
+  }
 }
 
 void PreferenceStore::Remember(std::string_view key, Value value) {

@@ -35,4 +35,10 @@ void CharacterFoot::SetIsKinematic(bool i_IsKinematic) {
   if (m_Body) m_Body->SetIsKinematic(i_IsKinematic);
 }
 
+void DescribeRecord(Engine::RecordSchema<CharacterFoot::MoveAnimationData>& r) {
+  using MoveAnimationData = CharacterFoot::MoveAnimationData;
+  r.Field("Power", &MoveAnimationData::Power);
+  r.Field("Basic", &MoveAnimationData::Basic);
+}
+
 }  // namespace ZR::Game::Characters

@@ -27,10 +27,7 @@ class CharacterFoot final : public Engine::Component {
     float Power = 0.3f;
     Data::TweenBaseData Basic{0.25f, Engine::Tweening::Ease::OutQuad, 0.0f};
 
-    friend void DescribeRecord(Engine::RecordSchema<MoveAnimationData>& r) {
-      r.Field("Power", &MoveAnimationData::Power);
-      r.Field("Basic", &MoveAnimationData::Basic);
-    }
+    friend void DescribeRecord(Engine::RecordSchema<MoveAnimationData>& r);
   };
 
   void SetBody(Engine::Rigidbody* i_Body) { m_Body = i_Body; }

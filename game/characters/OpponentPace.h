@@ -18,16 +18,7 @@ struct FastDelayData {
   Data::RangeValue TimeWork{1.0f};
   Data::RangeValue DelayToWork{5.0f};
 
-  friend void DescribeRecord(Engine::RecordSchema<FastDelayData>& r) {
-    r.Field("IsWork", &FastDelayData::IsWork);
-    r.Field("DelayKof", &FastDelayData::DelayKof);
-    r.Field("TimeWork", &FastDelayData::TimeWork);
-    r.Field("DelayToWork", &FastDelayData::DelayToWork);
-    // A pause of no time would make the burst routine spin without ever waiting a frame.
-    r.Check(
-        [](const FastDelayData& d) { return d.DelayToWork.Min > 0.0f && d.TimeWork.Min > 0.0f; },
-        "DelayToWork and TimeWork must be above 0");
-  }
+  friend void DescribeRecord(Engine::RecordSchema<FastDelayData>& r);
 };
 
 // The constant factor of one opponent for one mini-game, drawn from Kof.
@@ -35,10 +26,7 @@ struct StaticKofData {
   bool IsWork = false;
   Data::RangeValue Kof{1.0f};
 
-  friend void DescribeRecord(Engine::RecordSchema<StaticKofData>& r) {
-    r.Field("IsWork", &StaticKofData::IsWork);
-    r.Field("Kof", &StaticKofData::Kof);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<StaticKofData>& r);
 };
 
 // The editor-set values of the opponent template.
@@ -48,10 +36,7 @@ struct CharacterEnemyTemplateData {
   Characters::FastDelayData m_FastDelayData;
   Characters::StaticKofData m_StaticKofData;
 
-  friend void DescribeRecord(Engine::RecordSchema<CharacterEnemyTemplateData>& r) {
-    r.Field("FastDelayData", &CharacterEnemyTemplateData::m_FastDelayData);
-    r.Field("StaticKofData", &CharacterEnemyTemplateData::m_StaticKofData);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<CharacterEnemyTemplateData>& r);
 };
 
 class OpponentPace {

@@ -17,12 +17,7 @@ struct SkinLookData {
   Engine::Color Head = Engine::Color::white();
   Engine::Color Accent = Engine::Color::black();
 
-  friend void DescribeRecord(Engine::RecordSchema<SkinLookData>& r) {
-    r.Field("Name", &SkinLookData::Name).NonEmpty();
-    r.Field("Body", &SkinLookData::Body);
-    r.Field("Head", &SkinLookData::Head);
-    r.Field("Accent", &SkinLookData::Accent);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<SkinLookData>& r);
 };
 
 struct SkinLooksData {
@@ -38,19 +33,7 @@ struct SkinLooksData {
     return nullptr;
   }
 
-  friend void DescribeRecord(Engine::RecordSchema<SkinLooksData>& r) {
-    r.Field("Looks", &SkinLooksData::Looks).NonEmpty();
-    r.Check([](const SkinLooksData& d) -> std::string {
-      for (size_t i = 0; i < d.Looks.size(); ++i) {
-        for (size_t j = 0; j < i; ++j) {
-          if (d.Looks[i].Name == d.Looks[j].Name) {
-            return "the look \"" + d.Looks[i].Name + "\" is coloured twice";
-          }
-        }
-      }
-      return "";
-    });
-  }
+  friend void DescribeRecord(Engine::RecordSchema<SkinLooksData>& r);
 };
 
 }  // namespace ZR::Game::Characters

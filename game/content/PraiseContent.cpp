@@ -72,4 +72,17 @@ UI::EffectsSpawner& PraiseContent::CreateEffectsSpawner(Engine::GameObject& i_UI
   return spawner;
 }
 
+void DescribeRecord(Engine::RecordSchema<PraiseTextData>& r) {
+  r.Include<UI::RewardEffectV4::SettingsData>();
+  r.Field("Position", &PraiseTextData::Position);
+  r.Field("Size", &PraiseTextData::Size)
+      .Check([](const Engine::Vector2& v) { return v.x > 0.0f && v.y > 0.0f; },
+             "the text needs a positive width and height");
+  r.Field("FontSize", &PraiseTextData::FontSize).Min(1);
+  r.Field("Bold", &PraiseTextData::Bold);
+  r.Field("Spacing", &PraiseTextData::Spacing).Min(0.0f);
+  r.Field("Places", &PraiseTextData::Places).Min(1);
+  r.Field("TextEffect", &PraiseTextData::TextEffect);
+}
+
 }  // namespace ZR::Game::Content

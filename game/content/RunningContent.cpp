@@ -160,4 +160,46 @@ std::optional<CameraShot> RunningContent::Framing(const Engine::GameObject& i_Mi
   return shot;
 }
 
+void DescribeRecord(Engine::RecordSchema<RunningRoadData>& r) {
+  r.Field("m_StepsDeltaPosition", &RunningRoadData::m_StepsDeltaPosition).Min(0.01f);
+  r.Field("m_RandomPositionYData", &RunningRoadData::m_RandomPositionYData)
+      .Check(
+          [](const MiniGames::Road::RandomPositionYData& d) {
+            return d.Chance.Chance >= 0.0f && d.Chance.Chance <= 1.0f &&
+                   d.Position.Min <= d.Position.Max;
+          },
+          "Chance.Chance must be between 0 and 1 and Position.Min not above Position.Max");
+  r.Field("m_FinishData", &RunningRoadData::m_FinishData);
+  r.Field("GroundWidth", &RunningRoadData::GroundWidth).Min(0.0f);
+  r.Field("GroundLengthInSteps", &RunningRoadData::GroundLengthInSteps).Min(0.0f);
+  r.Field("GroundBehindInSteps", &RunningRoadData::GroundBehindInSteps).Min(0.0f);
+}
+
+void DescribeRecord(Engine::RecordSchema<RunningStepData>& r) {
+  r.Field("Animations", &RunningStepData::Animations);
+  r.Field("FootOffset", &RunningStepData::FootOffset).Min(0.0f);
+  r.Field("SignHeight", &RunningStepData::SignHeight);
+  r.Field("SignSize", &RunningStepData::SignSize).Min(0.01f);
+  r.Field("SignTilt", &RunningStepData::SignTilt).Range(-90.0f, 90.0f);
+}
+
+void DescribeRecord(Engine::RecordSchema<RunningFraming>& r) {
+  r.Field("FollowDistance", &RunningFraming::FollowDistance);
+  r.Field("FollowHeight", &RunningFraming::FollowHeight);
+  r.Field("LookAhead", &RunningFraming::LookAhead);
+  r.Field("SideShift", &RunningFraming::SideShift);
+  r.Field("FieldOfView", &RunningFraming::FieldOfView)
+      .Check([](float fov) { return fov == 0.0f || (fov >= 10.0f && fov <= 120.0f); },
+             "the field of view is 0 (the camera's own) or 10 to 120 degrees");
+  r.Field("FollowSharpness", &RunningFraming::FollowSharpness).Min(0.0f);
+}
+
+void DescribeRecord(Engine::RecordSchema<RunningTemplateData>& r) {
+  r.Field("Road", &RunningTemplateData::Road);
+  r.Field("Step", &RunningTemplateData::Step);
+  r.Field("FootJump", &RunningTemplateData::FootJump);
+  r.Field("Camera", &RunningTemplateData::Camera);
+  r.Field("RouletteIcon", &RunningTemplateData::RouletteIcon);
+}
+
 }  // namespace ZR::Game::Content

@@ -255,4 +255,89 @@ ScreensHandles ScreensContent::Build(Engine::Transform& i_Canvas, const ScreensD
   return handles;
 }
 
+void DescribeRecord(Engine::RecordSchema<TextEffectData>& r) {
+  r.Field("Type", &TextEffectData::Type);
+  r.Field("Color", &TextEffectData::Color);
+  r.Field("Distance", &TextEffectData::Distance)
+      .Check(
+          [](const Engine::Vector2& d) {
+            return d.x >= -Engine::Shadow::kMaxDistance && d.x <= Engine::Shadow::kMaxDistance &&
+                   d.y >= -Engine::Shadow::kMaxDistance && d.y <= Engine::Shadow::kMaxDistance;
+          },
+          "each axis of the distance lies within 600 pixels");
+  r.Field("UseGraphicAlpha", &TextEffectData::UseGraphicAlpha);
+}
+
+void DescribeRecord(Engine::RecordSchema<ScreenElementData>& r) {
+  r.Field("Name", &ScreenElementData::Name).NonEmpty();
+  r.Field("Text", &ScreenElementData::Text);
+  r.Field("FontSize", &ScreenElementData::FontSize).Min(1);
+  r.Field("Bold", &ScreenElementData::Bold);
+  r.Field("TextColor", &ScreenElementData::TextColor);
+  r.Field("TextEffect", &ScreenElementData::TextEffect);
+  r.Field("Background", &ScreenElementData::Background);
+  r.Field("Position", &ScreenElementData::Position);
+  r.Field("Size", &ScreenElementData::Size);
+  r.Field("ShowAnimationOnEnable", &ScreenElementData::ShowAnimationOnEnable);
+  r.Field("ShowAnimation", &ScreenElementData::ShowAnimation);
+  r.Field("HideAnimation", &ScreenElementData::HideAnimation);
+}
+
+void DescribeRecord(Engine::RecordSchema<ScreenData>& r) {
+  r.Field("ShowEvents", &ScreenData::ShowEvents);
+  r.Field("HideEvents", &ScreenData::HideEvents);
+  r.Field("DelayToOpen", &ScreenData::DelayToOpen).Min(0.0f);
+  r.Field("IsUseAnimationOpen", &ScreenData::IsUseAnimationOpen);
+  r.Field("IsUseAnimationClose", &ScreenData::IsUseAnimationClose);
+  r.Field("HideOnReset", &ScreenData::HideOnReset);
+  r.Field("Elements", &ScreenData::Elements);
+  r.Field("CaptionEffect", &ScreenData::CaptionEffect);
+}
+
+void DescribeRecord(Engine::RecordSchema<RouletteIconData>& r) {
+  r.Field("MiniGameType", &RouletteIconData::MiniGameType);
+  r.Field("Caption", &RouletteIconData::Caption);
+  r.Field("Color", &RouletteIconData::Color);
+}
+
+void DescribeRecord(Engine::RecordSchema<RouletteData>& r) {
+  r.Field("FirstDelay", &RouletteData::FirstDelay).Min(0.0f);
+  r.Field("LastDelay", &RouletteData::LastDelay).Min(0.0f);
+  r.Field("Velocity", &RouletteData::Velocity).Min(0.0f);
+  r.Field("MoveData", &RouletteData::MoveData);
+  r.Field("WindowPosition", &RouletteData::WindowPosition);
+  r.Field("WindowSize", &RouletteData::WindowSize)
+      .Check([](const Engine::Vector2& v) { return v.x > 0.0f && v.y > 0.0f; },
+             "the window needs a positive width and height");
+  r.Field("WindowColor", &RouletteData::WindowColor);
+  r.Field("IconSize", &RouletteData::IconSize)
+      .Check([](const Engine::Vector2& v) { return v.x > 0.0f && v.y > 0.0f; },
+             "an icon needs a positive width and height");
+  r.Field("IconFontSize", &RouletteData::IconFontSize).Min(1);
+  r.Field("IconTextEffect", &RouletteData::IconTextEffect);
+  r.Field("Icons", &RouletteData::Icons);
+}
+
+void DescribeRecord(Engine::RecordSchema<TimerCaptionData>& r) {
+  r.Field("Position", &TimerCaptionData::Position);
+  r.Field("Size", &TimerCaptionData::Size);
+  r.Field("FontSize", &TimerCaptionData::FontSize).Min(1);
+  r.Field("TextEffect", &TimerCaptionData::TextEffect);
+}
+
+void DescribeRecord(Engine::RecordSchema<ScreensData>& r) {
+  r.Field("ScreenWelcomeLobby", &ScreensData::ScreenWelcomeLobby);
+  r.Field("ScreenLobbyInfo", &ScreensData::ScreenLobbyInfo);
+  r.Field("ScreenSearchNewMiniGame", &ScreensData::ScreenSearchNewMiniGame);
+  r.Field("ScreenTimer", &ScreensData::ScreenTimer);
+  r.Field("ScreenGame", &ScreensData::ScreenGame);
+  r.Field("ScreenTutorial", &ScreensData::ScreenTutorial);
+  r.Field("ScreenLevelWin", &ScreensData::ScreenLevelWin);
+  r.Field("ScreenLevelFail", &ScreensData::ScreenLevelFail);
+  r.Field("ScreenGameWin", &ScreensData::ScreenGameWin);
+  r.Field("ScreenTop", &ScreensData::ScreenTop);
+  r.Field("Roulette", &ScreensData::Roulette);
+  r.Field("Timer", &ScreensData::Timer);
+}
+
 }  // namespace ZR::Game::Content

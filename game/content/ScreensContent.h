@@ -56,18 +56,7 @@ struct TextEffectData {
   // The effect fades with its caption.
   bool UseGraphicAlpha = true;
 
-  friend void DescribeRecord(Engine::RecordSchema<TextEffectData>& r) {
-    r.Field("Type", &TextEffectData::Type);
-    r.Field("Color", &TextEffectData::Color);
-    r.Field("Distance", &TextEffectData::Distance)
-        .Check(
-            [](const Engine::Vector2& d) {
-              return d.x >= -Engine::Shadow::kMaxDistance && d.x <= Engine::Shadow::kMaxDistance &&
-                     d.y >= -Engine::Shadow::kMaxDistance && d.y <= Engine::Shadow::kMaxDistance;
-            },
-            "each axis of the distance lies within 600 pixels");
-    r.Field("UseGraphicAlpha", &TextEffectData::UseGraphicAlpha);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<TextEffectData>& r);
 };
 
 // One element of a screen: a rectangle at an anchored position, with an optional background
@@ -87,20 +76,7 @@ struct ScreenElementData {
   MenuObject::AnimationData ShowAnimation;
   MenuObject::AnimationData HideAnimation;
 
-  friend void DescribeRecord(Engine::RecordSchema<ScreenElementData>& r) {
-    r.Field("Name", &ScreenElementData::Name).NonEmpty();
-    r.Field("Text", &ScreenElementData::Text);
-    r.Field("FontSize", &ScreenElementData::FontSize).Min(1);
-    r.Field("Bold", &ScreenElementData::Bold);
-    r.Field("TextColor", &ScreenElementData::TextColor);
-    r.Field("TextEffect", &ScreenElementData::TextEffect);
-    r.Field("Background", &ScreenElementData::Background);
-    r.Field("Position", &ScreenElementData::Position);
-    r.Field("Size", &ScreenElementData::Size);
-    r.Field("ShowAnimationOnEnable", &ScreenElementData::ShowAnimationOnEnable);
-    r.Field("ShowAnimation", &ScreenElementData::ShowAnimation);
-    r.Field("HideAnimation", &ScreenElementData::HideAnimation);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<ScreenElementData>& r);
 };
 
 // The editor-set values of one screen.
@@ -118,16 +94,7 @@ struct ScreenData {
   // the scene attaches to the screen (result panels); none when absent.
   std::optional<TextEffectData> CaptionEffect;
 
-  friend void DescribeRecord(Engine::RecordSchema<ScreenData>& r) {
-    r.Field("ShowEvents", &ScreenData::ShowEvents);
-    r.Field("HideEvents", &ScreenData::HideEvents);
-    r.Field("DelayToOpen", &ScreenData::DelayToOpen).Min(0.0f);
-    r.Field("IsUseAnimationOpen", &ScreenData::IsUseAnimationOpen);
-    r.Field("IsUseAnimationClose", &ScreenData::IsUseAnimationClose);
-    r.Field("HideOnReset", &ScreenData::HideOnReset);
-    r.Field("Elements", &ScreenData::Elements);
-    r.Field("CaptionEffect", &ScreenData::CaptionEffect);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<ScreenData>& r);
 };
 
 // The picture of one mini-game on a roulette icon.
@@ -136,11 +103,7 @@ struct RouletteIconData {
   std::string Caption;
   Engine::Color Color = Engine::Color::white();
 
-  friend void DescribeRecord(Engine::RecordSchema<RouletteIconData>& r) {
-    r.Field("MiniGameType", &RouletteIconData::MiniGameType);
-    r.Field("Caption", &RouletteIconData::Caption);
-    r.Field("Color", &RouletteIconData::Color);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<RouletteIconData>& r);
 };
 
 struct RouletteData {
@@ -157,23 +120,7 @@ struct RouletteData {
   std::optional<TextEffectData> IconTextEffect;
   std::vector<RouletteIconData> Icons;
 
-  friend void DescribeRecord(Engine::RecordSchema<RouletteData>& r) {
-    r.Field("FirstDelay", &RouletteData::FirstDelay).Min(0.0f);
-    r.Field("LastDelay", &RouletteData::LastDelay).Min(0.0f);
-    r.Field("Velocity", &RouletteData::Velocity).Min(0.0f);
-    r.Field("MoveData", &RouletteData::MoveData);
-    r.Field("WindowPosition", &RouletteData::WindowPosition);
-    r.Field("WindowSize", &RouletteData::WindowSize)
-        .Check([](const Engine::Vector2& v) { return v.x > 0.0f && v.y > 0.0f; },
-               "the window needs a positive width and height");
-    r.Field("WindowColor", &RouletteData::WindowColor);
-    r.Field("IconSize", &RouletteData::IconSize)
-        .Check([](const Engine::Vector2& v) { return v.x > 0.0f && v.y > 0.0f; },
-               "an icon needs a positive width and height");
-    r.Field("IconFontSize", &RouletteData::IconFontSize).Min(1);
-    r.Field("IconTextEffect", &RouletteData::IconTextEffect);
-    r.Field("Icons", &RouletteData::Icons);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<RouletteData>& r);
 };
 
 // The countdown's caption.
@@ -184,12 +131,7 @@ struct TimerCaptionData {
   // The steps' colours vary (white over the white tracks too), so the caption is ringed.
   std::optional<TextEffectData> TextEffect;
 
-  friend void DescribeRecord(Engine::RecordSchema<TimerCaptionData>& r) {
-    r.Field("Position", &TimerCaptionData::Position);
-    r.Field("Size", &TimerCaptionData::Size);
-    r.Field("FontSize", &TimerCaptionData::FontSize).Min(1);
-    r.Field("TextEffect", &TimerCaptionData::TextEffect);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<TimerCaptionData>& r);
 };
 
 struct ScreensData {
@@ -208,20 +150,7 @@ struct ScreensData {
   RouletteData Roulette;
   TimerCaptionData Timer;
 
-  friend void DescribeRecord(Engine::RecordSchema<ScreensData>& r) {
-    r.Field("ScreenWelcomeLobby", &ScreensData::ScreenWelcomeLobby);
-    r.Field("ScreenLobbyInfo", &ScreensData::ScreenLobbyInfo);
-    r.Field("ScreenSearchNewMiniGame", &ScreensData::ScreenSearchNewMiniGame);
-    r.Field("ScreenTimer", &ScreensData::ScreenTimer);
-    r.Field("ScreenGame", &ScreensData::ScreenGame);
-    r.Field("ScreenTutorial", &ScreensData::ScreenTutorial);
-    r.Field("ScreenLevelWin", &ScreensData::ScreenLevelWin);
-    r.Field("ScreenLevelFail", &ScreensData::ScreenLevelFail);
-    r.Field("ScreenGameWin", &ScreensData::ScreenGameWin);
-    r.Field("ScreenTop", &ScreensData::ScreenTop);
-    r.Field("Roulette", &ScreensData::Roulette);
-    r.Field("Timer", &ScreensData::Timer);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<ScreensData>& r);
 };
 
 // What the scene keeps of one built screen.

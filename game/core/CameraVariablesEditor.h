@@ -26,11 +26,7 @@ struct TransformData {
   Engine::Vector3 HandPosition;
   std::string Name;
 
-  friend void DescribeRecord(Engine::RecordSchema<TransformData>& r) {
-    r.Field("RotatorRotation", &TransformData::RotatorRotation);
-    r.Field("HandPosition", &TransformData::HandPosition);
-    r.Field("Name", &TransformData::Name);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<TransformData>& r);
 };
 
 struct TransformArrayData {
@@ -44,10 +40,7 @@ struct TransformArrayData {
     return &m_TransformDatas[static_cast<size_t>(m_CameraIndex)];
   }
 
-  friend void DescribeRecord(Engine::RecordSchema<TransformArrayData>& r) {
-    r.Field("m_TransformDatas", &TransformArrayData::m_TransformDatas);
-    r.Field("m_CameraIndex", &TransformArrayData::m_CameraIndex);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<TransformArrayData>& r);
 };
 
 struct CameraAnimationData {
@@ -58,14 +51,7 @@ struct CameraAnimationData {
   Engine::Tweening::Ease Ease = Engine::Tweening::Ease::OutQuad;
   float Delay = 0.0f;
 
-  friend void DescribeRecord(Engine::RecordSchema<CameraAnimationData>& r) {
-    r.Field("CameraType", &CameraAnimationData::CameraType);
-    r.Field("IsWork", &CameraAnimationData::IsWork);
-    r.Field("TransformArray", &CameraAnimationData::TransformArray);
-    r.Field("Time", &CameraAnimationData::Time);
-    r.Field("Ease", &CameraAnimationData::Ease);
-    r.Field("Delay", &CameraAnimationData::Delay);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<CameraAnimationData>& r);
 };
 
 struct CameraVariablesEditor : ZandrelSDKSlim::CameraVariablesEditorBase {
@@ -79,9 +65,7 @@ struct CameraVariablesEditor : ZandrelSDKSlim::CameraVariablesEditorBase {
     return nullptr;
   }
 
-  friend void DescribeRecord(Engine::RecordSchema<CameraVariablesEditor>& r) {
-    r.Field("m_Cameras", &CameraVariablesEditor::m_Cameras);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<CameraVariablesEditor>& r);
 };
 
 }  // namespace ZR::Game::Data

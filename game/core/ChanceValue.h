@@ -15,9 +15,7 @@ struct ChanceValue {
   bool Value() const { return Engine::Random::Value() <= Chance; }
   ChanceValue Clone() const { return *this; }
 
-  friend void DescribeRecord(Engine::RecordSchema<ChanceValue>& r) {
-    r.Field("Chance", &ChanceValue::Chance);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<ChanceValue>& r);
 };
 
 }  // namespace ZR::Game::Data

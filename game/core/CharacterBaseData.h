@@ -17,9 +17,7 @@ struct CharacterBaseData {
     return GameConstants::FindByType(m_MuscleProps, &MusclePropData::MuscleType, type);
   }
 
-  friend void DescribeRecord(Engine::RecordSchema<CharacterBaseData>& r) {
-    r.Field("m_MuscleProps", &CharacterBaseData::m_MuscleProps);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<CharacterBaseData>& r);
 };
 
 }  // namespace ZR::Game::Data

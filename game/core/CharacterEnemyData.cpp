@@ -33,4 +33,10 @@ std::vector<std::string> CharacterEnemyData::SkinNames() const {
   return dev ? dev->Prefabs.Skins.SkinNames() : std::vector<std::string>{};
 }
 
+void DescribeRecord(Engine::RecordSchema<CharacterEnemyData>& r) {
+  r.Field("DelayToStep", &CharacterEnemyData::DelayToStep);
+  r.Field("Names", &CharacterEnemyData::Names);
+  r.Field("m_Skins", &CharacterEnemyData::m_Skins);
+}
+
 }  // namespace ZR::Game::Data

@@ -25,11 +25,7 @@ struct CharacterEnemyData {
   // Every look of the skin catalogue.
   std::vector<std::string> SkinNames() const;
 
-  friend void DescribeRecord(Engine::RecordSchema<CharacterEnemyData>& r) {
-    r.Field("DelayToStep", &CharacterEnemyData::DelayToStep);
-    r.Field("Names", &CharacterEnemyData::Names);
-    r.Field("m_Skins", &CharacterEnemyData::m_Skins);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<CharacterEnemyData>& r);
 };
 
 }  // namespace ZR::Game::Data

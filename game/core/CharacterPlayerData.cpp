@@ -10,4 +10,9 @@ std::vector<std::string> CharacterPlayerData::SkinNames() const {
   return dev ? dev->Prefabs.Skins.SkinNames() : std::vector<std::string>{};
 }
 
+void DescribeRecord(Engine::RecordSchema<CharacterPlayerData>& r) {
+  r.Field("m_Skin", &CharacterPlayerData::m_Skin);
+  r.Field("PlayerNameDefault", &CharacterPlayerData::PlayerNameDefault);
+}
+
 }  // namespace ZR::Game::Data

@@ -16,10 +16,7 @@ struct CharacterPlayerData {
   // Every look of the skin catalogue, in catalogue order (empty without the development asset).
   std::vector<std::string> SkinNames() const;
 
-  friend void DescribeRecord(Engine::RecordSchema<CharacterPlayerData>& r) {
-    r.Field("m_Skin", &CharacterPlayerData::m_Skin);
-    r.Field("PlayerNameDefault", &CharacterPlayerData::PlayerNameDefault);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<CharacterPlayerData>& r);
 };
 
 }  // namespace ZR::Game::Data

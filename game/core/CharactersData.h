@@ -15,11 +15,7 @@ struct CharactersData {
 
   void InitNewGame() { CharacterEnemy.InitNewGame(); }
 
-  friend void DescribeRecord(Engine::RecordSchema<CharactersData>& r) {
-    r.Field("CharacterPlayer", &CharactersData::CharacterPlayer);
-    r.Field("CharacterEnemy", &CharactersData::CharacterEnemy);
-    r.Field("CharacterBase", &CharactersData::CharacterBase);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<CharactersData>& r);
 };
 
 }  // namespace ZR::Game::Data

@@ -23,4 +23,9 @@ void ColorSchemeData::Save() {
   }
 }
 
+void DescribeRecord(Engine::RecordSchema<ColorSchemeData>& r) {
+  r.Field("PlayerGround", &ColorSchemeData::PlayerGround);
+  r.Field("Background", &ColorSchemeData::Background);
+}
+
 }  // namespace ZR::Game::Data

@@ -19,10 +19,7 @@ struct ColorSchemeData {
   // Editor aid: captures the player's ground material's current colour.
   void Save();
 
-  friend void DescribeRecord(Engine::RecordSchema<ColorSchemeData>& r) {
-    r.Field("PlayerGround", &ColorSchemeData::PlayerGround);
-    r.Field("Background", &ColorSchemeData::Background);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<ColorSchemeData>& r);
 };
 
 }  // namespace ZR::Game::Data

@@ -27,4 +27,9 @@ void ColorSchemesData::InitNewGame() const {
   if (const ColorSchemeData* scheme = CurrentColorScheme()) scheme->Apply();
 }
 
+void DescribeRecord(Engine::RecordSchema<ColorSchemesData>& r) {
+  r.Field("m_ColorSchemeStep", &ColorSchemesData::m_ColorSchemeStep);
+  r.Field("m_ColorSchemeDatas", &ColorSchemesData::m_ColorSchemeDatas).NonEmpty();
+}
+
 }  // namespace ZR::Game::Data

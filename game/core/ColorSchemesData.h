@@ -22,10 +22,7 @@ struct ColorSchemesData {
   // Applies the current scheme.
   void InitNewGame() const;
 
-  friend void DescribeRecord(Engine::RecordSchema<ColorSchemesData>& r) {
-    r.Field("m_ColorSchemeStep", &ColorSchemesData::m_ColorSchemeStep);
-    r.Field("m_ColorSchemeDatas", &ColorSchemesData::m_ColorSchemeDatas).NonEmpty();
-  }
+  friend void DescribeRecord(Engine::RecordSchema<ColorSchemesData>& r);
 };
 
 }  // namespace ZR::Game::Data

@@ -7,9 +7,7 @@
 namespace ZR::Game::Data {
 
 struct DebugVariablesEditor : ZandrelSDKSlim::DebugVariablesEditorBase {
-  friend void DescribeRecord(Engine::RecordSchema<DebugVariablesEditor>& r) {
-    r.template Include<ZandrelSDKSlim::DebugVariablesEditorBase>();
-  }
+  friend void DescribeRecord(Engine::RecordSchema<DebugVariablesEditor>& r);
 };
 
 }  // namespace ZR::Game::Data

@@ -27,13 +27,7 @@ struct DebugVariablesEditorBase {
   bool ShowFPSCounter() const { return DebugMode() && m_ShowFPSCounter; }
 
   // Declared for the records that derive from this one (RecordSchema::Include).
-  friend void DescribeRecord(Engine::RecordSchema<DebugVariablesEditorBase>& r) {
-    r.Field("GodMode", &DebugVariablesEditorBase::GodMode);
-    r.Field("m_DebugMode", &DebugVariablesEditorBase::m_DebugMode);
-    r.Field("m_ShowFPSCounter", &DebugVariablesEditorBase::m_ShowFPSCounter);
-    r.Field("FPSCounterPrefab", &DebugVariablesEditorBase::FPSCounterPrefab);
-    r.Field("IphoneXDiagram", &DebugVariablesEditorBase::IphoneXDiagram);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<DebugVariablesEditorBase>& r);
 };
 
 }  // namespace ZandrelSDKSlim

@@ -14,20 +14,14 @@ struct ExtraDelayKofStepData {
   int32_t Step = 0;
   float Kof = 1.0f;
 
-  friend void DescribeRecord(Engine::RecordSchema<ExtraDelayKofStepData>& r) {
-    r.Field("Step", &ExtraDelayKofStepData::Step);
-    r.Field("Kof", &ExtraDelayKofStepData::Kof);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<ExtraDelayKofStepData>& r);
 };
 
 struct ExtraDelayKofLevelData {
   int32_t Level = 0;
   float Kof = 1.0f;
 
-  friend void DescribeRecord(Engine::RecordSchema<ExtraDelayKofLevelData>& r) {
-    r.Field("Level", &ExtraDelayKofLevelData::Level);
-    r.Field("Kof", &ExtraDelayKofLevelData::Kof);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<ExtraDelayKofLevelData>& r);
 };
 
 struct DelayToNextStepData {
@@ -36,19 +30,7 @@ struct DelayToNextStepData {
   std::vector<ExtraDelayKofStepData> m_ExtraDelayKofSteps;
   std::vector<ExtraDelayKofLevelData> m_ExtraDelayKofLevels;
 
-  friend void DescribeRecord(Engine::RecordSchema<DelayToNextStepData>& r) {
-    r.Field("m_Basic", &DelayToNextStepData::m_Basic);
-    r.Field("m_ExtraDelayKofSteps", &DelayToNextStepData::m_ExtraDelayKofSteps)
-        .Check(
-            [](const std::vector<ExtraDelayKofStepData>& steps) {
-              for (size_t i = 1; i < steps.size(); ++i) {
-                if (steps[i].Step < steps[i - 1].Step) return false;
-              }
-              return true;
-            },
-            "entries must be in ascending order of Step");
-    r.Field("m_ExtraDelayKofLevels", &DelayToNextStepData::m_ExtraDelayKofLevels);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<DelayToNextStepData>& r);
 };
 
 }  // namespace ZR::Game::Data

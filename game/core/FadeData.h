@@ -12,11 +12,7 @@ struct FadeData {
   float Alpha = 1.0f;
   Engine::Color Color = Engine::Color::black();
 
-  friend void DescribeRecord(Engine::RecordSchema<FadeData>& r) {
-    r.Field("Time", &FadeData::Time).Min(0.0f);
-    r.Field("Alpha", &FadeData::Alpha).Range(0.0f, 1.0f);
-    r.Field("Color", &FadeData::Color);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<FadeData>& r);
 };
 
 }  // namespace ZR::Game::Data

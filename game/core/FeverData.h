@@ -14,12 +14,7 @@ struct FeverData {
   float VelocityAdd = 0.0f;
   float StepAdd = 0.0f;
 
-  friend void DescribeRecord(Engine::RecordSchema<FeverData>& r) {
-    r.Field("StepCount", &FeverData::StepCount);
-    r.Field("DelayToNextStep", &FeverData::DelayToNextStep);
-    r.Field("VelocityAdd", &FeverData::VelocityAdd);
-    r.Field("StepAdd", &FeverData::StepAdd);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<FeverData>& r);
 };
 
 }  // namespace ZR::Game::Data

@@ -10,10 +10,7 @@ struct FeverProgressData {
   Engine::Color NormalColor = Engine::Color::white();
   Engine::Color FeverColor = Engine::Color::red();
 
-  friend void DescribeRecord(Engine::RecordSchema<FeverProgressData>& r) {
-    r.Field("NormalColor", &FeverProgressData::NormalColor);
-    r.Field("FeverColor", &FeverProgressData::FeverColor);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<FeverProgressData>& r);
 };
 
 }  // namespace ZR::Game::Data

@@ -2,9 +2,11 @@
 // stand-in for the remote service.
 #include "game/core/FirebaseRemoteConfigBase.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <limits>
-#include <sstream>
+#include <optional>
 #include <system_error>
 #include <type_traits>
 
@@ -16,13 +18,46 @@
 namespace ZandrelSDKSlim {
 namespace {
 
-// The whole file as text; throws Engine::AssetError when it cannot be read.
+// Far more than fifteen values need; a bigger file is not read at all.
+constexpr std::uintmax_t k_MaxLocalValuesBytes = 1 << 20;
+
+// The whole file as text; throws Engine::AssetError when it cannot be read or is too big.
 std::string ReadFile(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > k_MaxLocalValuesBytes) {
+    throw Engine::AssetError(path.string(), "",
+                             "larger than " + std::to_string(k_MaxLocalValuesBytes) + " bytes");
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) throw Engine::AssetError(path.string(), "", "the file cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text(k_MaxLocalValuesBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) throw Engine::AssetError(path.string(), "", "the file cannot be read");
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > k_MaxLocalValuesBytes) {
+    throw Engine::AssetError(path.string(), "",
+                             "larger than " + std::to_string(k_MaxLocalValuesBytes) + " bytes");
+  }
+  return text;
+}
+
+// An integer that fits an int; unsigned JSON numbers are compared as such (a huge one must not
+// wrap to a negative value).
+std::optional<int> AsInt(const Engine::Json& json) {
+  if (json.is_number_unsigned()) {
+    const auto value = json.get<std::uint64_t>();
+    if (value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+      return static_cast<int>(value);
+    }
+    return std::nullopt;
+  }
+  if (!json.is_number_integer()) return std::nullopt;
+  const auto value = json.get<std::int64_t>();
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int>(value);
 }
 
 }  // namespace
@@ -102,22 +137,23 @@ int FirebaseRemoteConfigBase::ApplyValues(const Engine::Json& values, const std:
           return;
         }
       } else if constexpr (std::is_same_v<T, int>) {
-        if (json.is_number_integer() &&
-            json.template get<int64_t>() >= std::numeric_limits<int>::min() &&
-            json.template get<int64_t>() <= std::numeric_limits<int>::max()) {
-          value.SetValue(static_cast<int>(json.template get<int64_t>()));
+        if (const std::optional<int> number = AsInt(json)) {
+          value.SetValue(*number);
           ++stored;
           return;
         }
       } else {
-        if (json.is_number()) {
-          value.SetValue(json.template get<float>());
+        // Checked as a double: a number beyond float's range has no float to become.
+        if (json.is_number() &&
+            std::abs(json.template get<double>()) <= std::numeric_limits<float>::max()) {
+          value.SetValue(static_cast<float>(json.template get<double>()));
           ++stored;
           return;
         }
       }
-      Engine::Log::Warning(source + ": $." + key + ": wrong type " + json.dump() +
-                           "; the value in force is kept");
+      // The value is described, not quoted: it may be huge or deeply nested.
+      Engine::Log::Warning(source + ": $." + key + ": " + Engine::DescribeJsonKind(json) +
+                           " does not fit; the value in force is kept");
     });
     if (!known) Engine::Log::Warning(source + ": $." + key + ": no remote value has this key");
   }

@@ -31,4 +31,18 @@ void GameConfig::InitNewGame() {
   Characters.InitNewGame();
 }
 
+void DescribeRecord(Engine::RecordSchema<GameConfig>& r) {
+  r.template Include<ZandrelSDKSlim::GameConfigBase>();
+  r.Field("Characters", &GameConfig::Characters);
+  r.Field("Settings", &GameConfig::Settings);
+  r.Field("Debug", &GameConfig::Debug);
+  r.Field("Input", &GameConfig::Input);
+  r.Field("GamePlay", &GameConfig::GamePlay);
+  r.Field("Levels", &GameConfig::Levels);
+  r.Field("HUD", &GameConfig::HUD);
+  r.Field("Player", &GameConfig::Player);
+  r.Field("Camera", &GameConfig::Camera);
+  r.Field("FadeData", &GameConfig::FadeData);
+}
+
 }  // namespace ZR::Game::Data

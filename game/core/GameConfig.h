@@ -44,19 +44,7 @@ class GameConfig final : public ZandrelSDKSlim::GameConfigBase {
   void InitNewGame();
   void Init() { InitNewGame(); }
 
-  friend void DescribeRecord(Engine::RecordSchema<GameConfig>& r) {
-    r.template Include<ZandrelSDKSlim::GameConfigBase>();
-    r.Field("Characters", &GameConfig::Characters);
-    r.Field("Settings", &GameConfig::Settings);
-    r.Field("Debug", &GameConfig::Debug);
-    r.Field("Input", &GameConfig::Input);
-    r.Field("GamePlay", &GameConfig::GamePlay);
-    r.Field("Levels", &GameConfig::Levels);
-    r.Field("HUD", &GameConfig::HUD);
-    r.Field("Player", &GameConfig::Player);
-    r.Field("Camera", &GameConfig::Camera);
-    r.Field("FadeData", &GameConfig::FadeData);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<GameConfig>& r);
 
   // Reads "config/GameConfig.json" and the gesture catalogue it relies on, and checks that every
   // gesture type a level entry lists has a catalogue entry. Throws Engine::AssetError.

@@ -22,9 +22,7 @@ class GameConfigBase : public SingletonScriptableObject<ZR::Game::Data::GameConf
   GameConfigBase() = default;
 
   // Declared for the records that derive from this one (RecordSchema::Include).
-  friend void DescribeRecord(Engine::RecordSchema<GameConfigBase>& r) {
-    r.Field("ResolutionsData", &GameConfigBase::ResolutionsData);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<GameConfigBase>& r);
 };
 
 }  // namespace ZandrelSDKSlim

@@ -16,10 +16,7 @@ class GameConfigDev final : public ZandrelSDKSlim::SingletonScriptableObject<Gam
   Data::MaterialData MaterialData;
   PrefabsData Prefabs;
 
-  friend void DescribeRecord(Engine::RecordSchema<GameConfigDev>& r) {
-    r.Field("MaterialData", &GameConfigDev::MaterialData);
-    r.Field("Prefabs", &GameConfigDev::Prefabs);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<GameConfigDev>& r);
 };
 
 }  // namespace ZR::Game::Data

@@ -17,9 +17,7 @@ struct GeneralSettings {
   // The engine's log is written only while this is on.
   bool IsDebugEnabled = true;
 
-  friend void DescribeRecord(Engine::RecordSchema<GeneralSettings>& r) {
-    r.Field("IsDebugEnabled", &GeneralSettings::IsDebugEnabled);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<GeneralSettings>& r);
 };
 
 enum class eMediationNetworks : int32_t {
@@ -41,17 +39,7 @@ struct AdsMediationSettings {
   std::string MAXRewardVideoAdUnitIdAndroid;
   std::string MAXRewardVideoAdUnitIdIOS;
 
-  friend void DescribeRecord(Engine::RecordSchema<AdsMediationSettings>& r) {
-    r.Field("MediationNetworks", &AdsMediationSettings::MediationNetworks);
-    r.Field("MAXSDKKey", &AdsMediationSettings::MAXSDKKey);
-    r.Field("MAXBannerAdUnitIdAndroid", &AdsMediationSettings::MAXBannerAdUnitIdAndroid);
-    r.Field("MAXBannerAdUnitIdIOS", &AdsMediationSettings::MAXBannerAdUnitIdIOS);
-    r.Field("MAXInterstitialAdUnitIdAndroid",
-            &AdsMediationSettings::MAXInterstitialAdUnitIdAndroid);
-    r.Field("MAXInterstitialAdUnitIdIOS", &AdsMediationSettings::MAXInterstitialAdUnitIdIOS);
-    r.Field("MAXRewardVideoAdUnitIdAndroid", &AdsMediationSettings::MAXRewardVideoAdUnitIdAndroid);
-    r.Field("MAXRewardVideoAdUnitIdIOS", &AdsMediationSettings::MAXRewardVideoAdUnitIdIOS);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<AdsMediationSettings>& r);
 };
 
 struct AnalyticsSettings {
@@ -65,17 +53,7 @@ struct AnalyticsSettings {
   std::vector<std::string> GameAnalyticsCustomDimensions03;
   std::vector<std::string> FacebookAppIds;
 
-  friend void DescribeRecord(Engine::RecordSchema<AnalyticsSettings>& r) {
-    r.Field("AppsFlyerId", &AnalyticsSettings::AppsFlyerId);
-    r.Field("AppStoreId", &AnalyticsSettings::AppStoreId);
-    r.Field("GooglePlayId", &AnalyticsSettings::GooglePlayId);
-    r.Field("AdjustId", &AnalyticsSettings::AdjustId);
-    r.Field("AppMetricaId", &AnalyticsSettings::AppMetricaId);
-    r.Field("GameAnalyticsCustomDimensions01", &AnalyticsSettings::GameAnalyticsCustomDimensions01);
-    r.Field("GameAnalyticsCustomDimensions02", &AnalyticsSettings::GameAnalyticsCustomDimensions02);
-    r.Field("GameAnalyticsCustomDimensions03", &AnalyticsSettings::GameAnalyticsCustomDimensions03);
-    r.Field("FacebookAppIds", &AnalyticsSettings::FacebookAppIds);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<AnalyticsSettings>& r);
 };
 
 struct RateUsEditor {
@@ -86,11 +64,7 @@ struct RateUsEditor {
   ePopupMode RateUsPopupMode = ePopupMode::LevelComplete;
   bool IsRateUsEnabled = true;
 
-  friend void DescribeRecord(Engine::RecordSchema<RateUsEditor>& r) {
-    r.Field("RateUsLevels", &RateUsEditor::RateUsLevels);
-    r.Field("RateUsPopupMode", &RateUsEditor::RateUsPopupMode);
-    r.Field("IsRateUsEnabled", &RateUsEditor::IsRateUsEnabled);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<RateUsEditor>& r);
 };
 
 class GameSettings final : public SingletonScriptableObject<GameSettings> {
@@ -102,12 +76,7 @@ class GameSettings final : public SingletonScriptableObject<GameSettings> {
   AnalyticsSettings Analytics;
   RateUsEditor RateUs;
 
-  friend void DescribeRecord(Engine::RecordSchema<GameSettings>& r) {
-    r.Field("General", &GameSettings::General);
-    r.Field("AdsMediation", &GameSettings::AdsMediation);
-    r.Field("Analytics", &GameSettings::Analytics);
-    r.Field("RateUs", &GameSettings::RateUs);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<GameSettings>& r);
 };
 
 }  // namespace ZandrelSDKSlim

@@ -39,12 +39,7 @@ struct HapticData {
   // Only values of 0 or more can win a frame's competition.
   int32_t Priority = 0;
 
-  friend void DescribeRecord(Engine::RecordSchema<HapticData>& r) {
-    r.Field("IsWork", &HapticData::IsWork);
-    r.Field("Event", &HapticData::Event);
-    r.Field("HapticType", &HapticData::HapticType);
-    r.Field("Priority", &HapticData::Priority);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<HapticData>& r);
 };
 
 struct HapticSpawnData {
@@ -59,9 +54,7 @@ struct HapticSpawnData {
     return GameConstants::FindByType(m_HapticDatas, &HapticData::Event, event);
   }
 
-  friend void DescribeRecord(Engine::RecordSchema<HapticSpawnData>& r) {
-    r.Field("m_HapticDatas", &HapticSpawnData::m_HapticDatas);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<HapticSpawnData>& r);
 };
 
 }  // namespace ZR::Game::Data

@@ -13,11 +13,7 @@ struct LevelCompleteRewardData {
   int32_t RewardX = 3;
   float DelayToNoThanks = 1.0f;
 
-  friend void DescribeRecord(Engine::RecordSchema<LevelCompleteRewardData>& r) {
-    r.Field("Simple", &LevelCompleteRewardData::Simple);
-    r.Field("RewardX", &LevelCompleteRewardData::RewardX);
-    r.Field("DelayToNoThanks", &LevelCompleteRewardData::DelayToNoThanks);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<LevelCompleteRewardData>& r);
 };
 
 }  // namespace ZR::Game::Data

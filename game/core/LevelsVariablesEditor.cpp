@@ -65,4 +65,25 @@ eType LevelsVariablesEditor::GetRandomGesture(const std::vector<eType>& i_Ignore
   return m_LevelGesturesData.GetRandomGesture(i_Ignore, level, weightOf);
 }
 
+void DescribeRecord(Engine::RecordSchema<LevelGestureData>& r) {
+  r.Field("Level", &LevelGestureData::Level);
+  r.Field("m_Gestures", &LevelGestureData::m_Gestures);
+}
+
+void DescribeRecord(Engine::RecordSchema<LevelGesturesData>& r) {
+  r.Field("m_LevelGestures", &LevelGesturesData::m_LevelGestures)
+      .Check(
+          [](const std::vector<LevelGestureData>& levels) {
+            for (size_t i = 1; i < levels.size(); ++i) {
+              if (levels[i].Level < levels[i - 1].Level) return false;
+            }
+            return true;
+          },
+          "entries must be in ascending order of Level (the lookup walks from the end)");
+}
+
+void DescribeRecord(Engine::RecordSchema<LevelsVariablesEditor>& r) {
+  r.Field("m_LevelGesturesData", &LevelsVariablesEditor::m_LevelGesturesData);
+}
+
 }  // namespace ZR::Game::Data

@@ -32,10 +32,7 @@ struct LevelGestureData {
   // Scratch list of the candidates of the last draw (run-time state, not configured).
   std::vector<GestureType::eType> m_CurrentGestures;
 
-  friend void DescribeRecord(Engine::RecordSchema<LevelGestureData>& r) {
-    r.Field("Level", &LevelGestureData::Level);
-    r.Field("m_Gestures", &LevelGestureData::m_Gestures);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<LevelGestureData>& r);
 };
 
 struct LevelGesturesData {
@@ -50,17 +47,7 @@ struct LevelGesturesData {
 
   std::vector<LevelGestureData> m_LevelGestures;
 
-  friend void DescribeRecord(Engine::RecordSchema<LevelGesturesData>& r) {
-    r.Field("m_LevelGestures", &LevelGesturesData::m_LevelGestures)
-        .Check(
-            [](const std::vector<LevelGestureData>& levels) {
-              for (size_t i = 1; i < levels.size(); ++i) {
-                if (levels[i].Level < levels[i - 1].Level) return false;
-              }
-              return true;
-            },
-            "entries must be in ascending order of Level (the lookup walks from the end)");
-  }
+  friend void DescribeRecord(Engine::RecordSchema<LevelGesturesData>& r);
 };
 
 struct LevelsVariablesEditor : ZandrelSDKSlim::LevelsVariablesEditorBase {
@@ -71,9 +58,7 @@ struct LevelsVariablesEditor : ZandrelSDKSlim::LevelsVariablesEditorBase {
 
   LevelGesturesData m_LevelGesturesData;
 
-  friend void DescribeRecord(Engine::RecordSchema<LevelsVariablesEditor>& r) {
-    r.Field("m_LevelGesturesData", &LevelsVariablesEditor::m_LevelGesturesData);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<LevelsVariablesEditor>& r);
 };
 
 }  // namespace ZR::Game::Data

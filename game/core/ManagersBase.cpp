@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSettings.h"
+#include "game/core/HapticManager.h"
 #include "game/core/Managers.h"
 #include "game/core/RemoteSettingsManager.h"
 #include "game/core/StorageManager.h"
@@ -35,6 +36,7 @@ void ManagersBase::Reset() {
   fill(RemoteSettings);
   fill(Storage);
   fill(GameManager);
+  fill(HapticManager);
 }
 
 }  // namespace ZandrelSDKSlim

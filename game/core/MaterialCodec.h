@@ -24,15 +24,7 @@ struct MaterialFields {
   // Name of the texture drawn with the material (empty: none).
   std::string mainTexture;
 
-  friend void DescribeRecord(Engine::RecordSchema<MaterialFields>& r) {
-    r.Field("name", &MaterialFields::name);
-    r.Field("shader", &MaterialFields::shader)
-        .Check([](const std::string& shader) { return IsKnownShader(shader); },
-               "the shader is \"Standard\" or an unlit one named \"Unlit/<kind>\", such as "
-               "\"Unlit/Texture\"");
-    r.Field("color", &MaterialFields::color);
-    r.Field("mainTexture", &MaterialFields::mainTexture);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<MaterialFields>& r);
 
   static bool IsKnownShader(const std::string& shader) {
     constexpr std::string_view kUnlit = "Unlit/";

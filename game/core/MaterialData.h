@@ -22,11 +22,7 @@ struct MaterialData {
     return type == Characters::eCharacterType::Player ? GroundPlayer : GroundEnemy;
   }
 
-  friend void DescribeRecord(Engine::RecordSchema<MaterialData>& r) {
-    r.Field("GroundEnemy", &MaterialData::GroundEnemy);
-    r.Field("GroundPlayer", &MaterialData::GroundPlayer);
-    r.Field("Background", &MaterialData::Background);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<MaterialData>& r);
 };
 
 }  // namespace ZR::Game::Data

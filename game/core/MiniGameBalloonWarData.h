@@ -14,11 +14,7 @@ struct PrizeScoreData {
   int32_t Score2 = 15;
   int32_t Score3 = 25;
 
-  friend void DescribeRecord(Engine::RecordSchema<PrizeScoreData>& r) {
-    r.Field("Score1", &PrizeScoreData::Score1);
-    r.Field("Score2", &PrizeScoreData::Score2);
-    r.Field("Score3", &PrizeScoreData::Score3);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<PrizeScoreData>& r);
 };
 
 struct PrizeBalloonChanceData {
@@ -26,11 +22,7 @@ struct PrizeBalloonChanceData {
   int32_t m_Chance2 = 3;
   int32_t m_Chance3 = 2;
 
-  friend void DescribeRecord(Engine::RecordSchema<PrizeBalloonChanceData>& r) {
-    r.Field("m_Chance1", &PrizeBalloonChanceData::m_Chance1);
-    r.Field("m_Chance2", &PrizeBalloonChanceData::m_Chance2);
-    r.Field("m_Chance3", &PrizeBalloonChanceData::m_Chance3);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<PrizeBalloonChanceData>& r);
 };
 
 struct MiniGameBalloonWarData {
@@ -39,12 +31,7 @@ struct MiniGameBalloonWarData {
   PrizeBalloonChanceData PrizeBalloonChance;
   RangeIntValue m_PlayerCount;
 
-  friend void DescribeRecord(Engine::RecordSchema<MiniGameBalloonWarData>& r) {
-    r.Field("Score", &MiniGameBalloonWarData::Score);
-    r.Field("PrizeScore", &MiniGameBalloonWarData::PrizeScore);
-    r.Field("PrizeBalloonChance", &MiniGameBalloonWarData::PrizeBalloonChance);
-    r.Field("m_PlayerCount", &MiniGameBalloonWarData::m_PlayerCount);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<MiniGameBalloonWarData>& r);
 };
 
 }  // namespace ZR::Game::Data

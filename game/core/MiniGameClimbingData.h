@@ -10,10 +10,7 @@ struct MiniGameClimbingData {
   RangeIntValue StepCount;
   RangeIntValue m_PlayerCount;
 
-  friend void DescribeRecord(Engine::RecordSchema<MiniGameClimbingData>& r) {
-    r.Field("StepCount", &MiniGameClimbingData::StepCount);
-    r.Field("m_PlayerCount", &MiniGameClimbingData::m_PlayerCount);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<MiniGameClimbingData>& r);
 };
 
 }  // namespace ZR::Game::Data

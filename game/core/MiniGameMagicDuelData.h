@@ -12,11 +12,7 @@ struct MiniGameMagicDuelData {
   float DelayToSetGameOver = 0.0f;
   float DelayToStartAttack = 0.0f;
 
-  friend void DescribeRecord(Engine::RecordSchema<MiniGameMagicDuelData>& r) {
-    r.Field("WinCount", &MiniGameMagicDuelData::WinCount);
-    r.Field("DelayToSetGameOver", &MiniGameMagicDuelData::DelayToSetGameOver);
-    r.Field("DelayToStartAttack", &MiniGameMagicDuelData::DelayToStartAttack);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<MiniGameMagicDuelData>& r);
 };
 
 }  // namespace ZR::Game::Data

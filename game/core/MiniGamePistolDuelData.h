@@ -10,10 +10,7 @@ struct MiniGamePistolDuelData {
   RangeIntValue LiveCount;
   float DelayToCheckGameOver = 0.0f;
 
-  friend void DescribeRecord(Engine::RecordSchema<MiniGamePistolDuelData>& r) {
-    r.Field("LiveCount", &MiniGamePistolDuelData::LiveCount);
-    r.Field("DelayToCheckGameOver", &MiniGamePistolDuelData::DelayToCheckGameOver);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<MiniGamePistolDuelData>& r);
 };
 
 }  // namespace ZR::Game::Data

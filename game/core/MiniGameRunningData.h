@@ -11,11 +11,7 @@ struct MiniGameRunningData {
   RangeIntValue m_PlayerCount;
   float RoadDeltaPosition = 2.25f;
 
-  friend void DescribeRecord(Engine::RecordSchema<MiniGameRunningData>& r) {
-    r.Field("StepCount", &MiniGameRunningData::StepCount);
-    r.Field("m_PlayerCount", &MiniGameRunningData::m_PlayerCount);
-    r.Field("RoadDeltaPosition", &MiniGameRunningData::RoadDeltaPosition);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<MiniGameRunningData>& r);
 };
 
 }  // namespace ZR::Game::Data

@@ -23,9 +23,7 @@ struct MiniGameSortData {
   static int MiniGameSortIndex();
   static void SetMiniGameSortIndex(int index);
 
-  friend void DescribeRecord(Engine::RecordSchema<MiniGameSortData>& r) {
-    r.Field("m_MiniGames", &MiniGameSortData::m_MiniGames);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<MiniGameSortData>& r);
 };
 
 struct MiniGamesData {
@@ -37,15 +35,7 @@ struct MiniGamesData {
   MiniGameClimbingData Climbing;
   MiniGameBalloonWarData BalloonWar;
 
-  friend void DescribeRecord(Engine::RecordSchema<MiniGamesData>& r) {
-    r.Field("MiniGames", &MiniGamesData::MiniGames).NonEmpty();
-    r.Field("MiniGameSort", &MiniGamesData::MiniGameSort);
-    r.Field("Running", &MiniGamesData::Running);
-    r.Field("PistolDuel", &MiniGamesData::PistolDuel);
-    r.Field("MagicDuel", &MiniGamesData::MagicDuel);
-    r.Field("Climbing", &MiniGamesData::Climbing);
-    r.Field("BalloonWar", &MiniGamesData::BalloonWar);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<MiniGamesData>& r);
 };
 
 }  // namespace ZR::Game::Data

@@ -21,12 +21,7 @@ struct MuscleData {
   float MuscleWeight = 1.0f;
   float MuscleDamper = 0.0f;
 
-  friend void DescribeRecord(Engine::RecordSchema<MuscleData>& r) {
-    r.Field("Group", &MuscleData::Group);
-    r.Field("PinWeight", &MuscleData::PinWeight);
-    r.Field("MuscleWeight", &MuscleData::MuscleWeight);
-    r.Field("MuscleDamper", &MuscleData::MuscleDamper);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<MuscleData>& r);
 };
 
 struct MusclePropData {
@@ -52,14 +47,7 @@ struct MusclePropData {
     return d ? d->MuscleDamper : m_MuscleDamperDefault;
   }
 
-  friend void DescribeRecord(Engine::RecordSchema<MusclePropData>& r) {
-    r.Field("MuscleType", &MusclePropData::MuscleType);
-    r.Field("Time", &MusclePropData::Time);
-    r.Field("m_PinWeightDefault", &MusclePropData::m_PinWeightDefault);
-    r.Field("m_MuscleWeightDefault", &MusclePropData::m_MuscleWeightDefault);
-    r.Field("m_MuscleDamperDefault", &MusclePropData::m_MuscleDamperDefault);
-    r.Field("m_MuscleDatas", &MusclePropData::m_MuscleDatas);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<MusclePropData>& r);
 
  private:
   const MuscleData* Find(eMuscleGroup group) const {

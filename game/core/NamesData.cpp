@@ -19,4 +19,6 @@ std::string NamesData::GetNewName() {
   return m_Names[static_cast<size_t>(index)];
 }
 
+void DescribeRecord(Engine::RecordSchema<NamesData>& r) { r.Field("m_Names", &NamesData::m_Names); }
+
 }  // namespace ZR::Game::Data

@@ -19,9 +19,7 @@ struct NamesData {
   // A random free name ("Name" when no names are configured).
   std::string GetNewName();
 
-  friend void DescribeRecord(Engine::RecordSchema<NamesData>& r) {
-    r.Field("m_Names", &NamesData::m_Names);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<NamesData>& r);
 };
 
 }  // namespace ZR::Game::Data

@@ -18,4 +18,15 @@ std::vector<std::string> PrefabsSkinsData::SkinNames() const {
   return names;
 }
 
+void DescribeRecord(Engine::RecordSchema<SkinTemplateData>& r) {
+  r.Field("Prefab", &SkinTemplateData::Prefab).NonEmpty();
+  r.Field("SkinNames", &SkinTemplateData::SkinNames);
+}
+
+void DescribeRecord(Engine::RecordSchema<PrefabsSkinsData>& r) {
+  r.Field("m_Skins", &PrefabsSkinsData::m_Skins);
+}
+
+void DescribeRecord(Engine::RecordSchema<PrefabsData>& r) { r.Field("Skins", &PrefabsData::Skins); }
+
 }  // namespace ZR::Game::Data

@@ -20,10 +20,7 @@ struct SkinTemplateData {
     return std::find(SkinNames.begin(), SkinNames.end(), name) != SkinNames.end();
   }
 
-  friend void DescribeRecord(Engine::RecordSchema<SkinTemplateData>& r) {
-    r.Field("Prefab", &SkinTemplateData::Prefab).NonEmpty();
-    r.Field("SkinNames", &SkinTemplateData::SkinNames);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<SkinTemplateData>& r);
 };
 
 struct PrefabsSkinsData {
@@ -34,17 +31,13 @@ struct PrefabsSkinsData {
   // Every look of every template, in catalogue order.
   std::vector<std::string> SkinNames() const;
 
-  friend void DescribeRecord(Engine::RecordSchema<PrefabsSkinsData>& r) {
-    r.Field("m_Skins", &PrefabsSkinsData::m_Skins);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<PrefabsSkinsData>& r);
 };
 
 struct PrefabsData {
   PrefabsSkinsData Skins;
 
-  friend void DescribeRecord(Engine::RecordSchema<PrefabsData>& r) {
-    r.Field("Skins", &PrefabsData::Skins);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<PrefabsData>& r);
 };
 
 }  // namespace ZR::Game::Data

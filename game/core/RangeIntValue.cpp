@@ -7,4 +7,9 @@ std::string RangeIntValue::ToString() const {
   return "RangeIntValue min = " + std::to_string(Min) + " max = " + std::to_string(Max);
 }
 
+void DescribeRecord(Engine::RecordSchema<RangeIntValue>& r) {
+  r.Field("Min", &RangeIntValue::Min);
+  r.Field("Max", &RangeIntValue::Max);
+}
+
 }  // namespace ZR::Game::Data

@@ -21,10 +21,7 @@ struct RangeIntValue {
   RangeIntValue Clone() const { return *this; }
   std::string ToString() const;
 
-  friend void DescribeRecord(Engine::RecordSchema<RangeIntValue>& r) {
-    r.Field("Min", &RangeIntValue::Min);
-    r.Field("Max", &RangeIntValue::Max);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<RangeIntValue>& r);
 };
 
 }  // namespace ZR::Game::Data

@@ -11,4 +11,9 @@ std::string RangeValue::ToString() const {
   return out.str();
 }
 
+void DescribeRecord(Engine::RecordSchema<RangeValue>& r) {
+  r.Field("Min", &RangeValue::Min);
+  r.Field("Max", &RangeValue::Max);
+}
+
 }  // namespace ZR::Game::Data

@@ -20,10 +20,7 @@ struct RangeValue {
   RangeValue Clone() const { return *this; }
   std::string ToString() const;
 
-  friend void DescribeRecord(Engine::RecordSchema<RangeValue>& r) {
-    r.Field("Min", &RangeValue::Min);
-    r.Field("Max", &RangeValue::Max);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<RangeValue>& r);
 };
 
 }  // namespace ZR::Game::Data

@@ -15,22 +15,14 @@ struct ResolutionData {
   int32_t Height = 0;
   int32_t DPI = 0;
 
-  friend void DescribeRecord(Engine::RecordSchema<ResolutionData>& r) {
-    r.Field("Name", &ResolutionData::Name);
-    r.Field("Width", &ResolutionData::Width);
-    r.Field("Height", &ResolutionData::Height);
-    r.Field("DPI", &ResolutionData::DPI);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<ResolutionData>& r);
 };
 
 struct ResolutionsData {
   bool IsDebugEnabled = true;
   std::vector<ResolutionData> m_Resolutions;
 
-  friend void DescribeRecord(Engine::RecordSchema<ResolutionsData>& r) {
-    r.Field("IsDebugEnabled", &ResolutionsData::IsDebugEnabled);
-    r.Field("m_Resolutions", &ResolutionsData::m_Resolutions);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<ResolutionsData>& r);
 };
 
 }  // namespace ZandrelSDKSlim

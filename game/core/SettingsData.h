@@ -32,19 +32,7 @@ struct SettingsData {
   // A new tournament's settings: the colour scheme of the current level is applied.
   void InitNewGame() const { ColorSchemesData.InitNewGame(); }
 
-  friend void DescribeRecord(Engine::RecordSchema<SettingsData>& r) {
-    r.Field("ShowDrawPanel", &SettingsData::ShowDrawPanel);
-    r.Field("Haptic", &SettingsData::Haptic);
-    r.Field("ClaimAnimationV4", &SettingsData::ClaimAnimationV4);
-    r.Field("TimerGo", &SettingsData::TimerGo);
-    r.Field("ColorSchemesData", &SettingsData::ColorSchemesData);
-    r.Field("FeverProgress", &SettingsData::FeverProgress);
-    r.Field("FeverData", &SettingsData::FeverData);
-    r.Field("LevelCompleteReward", &SettingsData::LevelCompleteReward);
-    r.Field("Tutorial", &SettingsData::Tutorial);
-    r.Field("Lobby", &SettingsData::Lobby);
-    r.Field("MiniGames", &SettingsData::MiniGames);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<SettingsData>& r);
 };
 
 }  // namespace ZR::Game::Data

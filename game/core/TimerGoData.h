@@ -21,22 +21,14 @@ struct TimerGoData {
     Ease ease = Ease::OutQuad;
     float DelayAfter = 0.25f;
 
-    friend void DescribeRecord(Engine::RecordSchema<AnimationData>& r) {
-      r.Field("scaleStart", &AnimationData::scaleStart);
-      r.Field("time", &AnimationData::time);
-      r.Field("ease", &AnimationData::ease);
-      r.Field("DelayAfter", &AnimationData::DelayAfter);
-    }
+    friend void DescribeRecord(Engine::RecordSchema<AnimationData>& r);
   };
 
   struct StepData {
     std::string text;
     Engine::Color color = Engine::Color::white();
 
-    friend void DescribeRecord(Engine::RecordSchema<StepData>& r) {
-      r.Field("text", &StepData::text);
-      r.Field("color", &StepData::color);
-    }
+    friend void DescribeRecord(Engine::RecordSchema<StepData>& r);
   };
 
   struct FinalRoundData {
@@ -46,24 +38,14 @@ struct TimerGoData {
     float Time = 0.0f;
     float DelayAfter = 0.0f;
 
-    friend void DescribeRecord(Engine::RecordSchema<FinalRoundData>& r) {
-      r.Field("ScaleStart", &FinalRoundData::ScaleStart);
-      r.Field("ScaleFinish", &FinalRoundData::ScaleFinish);
-      r.Field("Ease", &FinalRoundData::Ease);
-      r.Field("Time", &FinalRoundData::Time);
-      r.Field("DelayAfter", &FinalRoundData::DelayAfter);
-    }
+    friend void DescribeRecord(Engine::RecordSchema<FinalRoundData>& r);
   };
 
   AnimationData animationData;
   std::vector<StepData> stepDatas;
   FinalRoundData FinalRound;
 
-  friend void DescribeRecord(Engine::RecordSchema<TimerGoData>& r) {
-    r.Field("animationData", &TimerGoData::animationData);
-    r.Field("stepDatas", &TimerGoData::stepDatas);
-    r.Field("FinalRound", &TimerGoData::FinalRound);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<TimerGoData>& r);
 };
 
 }  // namespace ZR::Game::Data

@@ -15,14 +15,7 @@ struct TutorialData {
   float LevelOtherDelayOther = 0.0f;
   int32_t LevelOtherStepCount = 0;
 
-  friend void DescribeRecord(Engine::RecordSchema<TutorialData>& r) {
-    r.Field("Level1DelayFirst", &TutorialData::Level1DelayFirst);
-    r.Field("Level1DelayOther", &TutorialData::Level1DelayOther);
-    r.Field("Level1StepCount", &TutorialData::Level1StepCount);
-    r.Field("LevelOtherDelayFirst", &TutorialData::LevelOtherDelayFirst);
-    r.Field("LevelOtherDelayOther", &TutorialData::LevelOtherDelayOther);
-    r.Field("LevelOtherStepCount", &TutorialData::LevelOtherStepCount);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<TutorialData>& r);
 };
 
 }  // namespace ZR::Game::Data

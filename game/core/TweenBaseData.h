@@ -12,11 +12,7 @@ struct TweenBaseData {
   Engine::Tweening::Ease Ease = Engine::Tweening::Ease::OutQuad;
   float Delay = 0.0f;
 
-  friend void DescribeRecord(Engine::RecordSchema<TweenBaseData>& r) {
-    r.Field("Time", &TweenBaseData::Time);
-    r.Field("Ease", &TweenBaseData::Ease);
-    r.Field("Delay", &TweenBaseData::Delay);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<TweenBaseData>& r);
 };
 
 }  // namespace ZR::Game::Data

@@ -25,11 +25,7 @@ struct GestureInputData {
   // A raw point survives thinning when it lies farther than this from the last one kept.
   float MinDistance = 20.0f;
 
-  friend void DescribeRecord(Engine::RecordSchema<GestureInputData>& r) {
-    r.Field("Resolution", &GestureInputData::Resolution).Min(1);
-    r.Field("MinAngle", &GestureInputData::MinAngle);
-    r.Field("MinDistance", &GestureInputData::MinDistance);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<GestureInputData>& r);
 };
 
 struct GestureRenderData {
@@ -42,15 +38,7 @@ struct GestureRenderData {
     float DelayToFade = 0.0f;
     Engine::Tweening::Ease EaseToFade = Engine::Tweening::Ease::OutQuad;
 
-    friend void DescribeRecord(Engine::RecordSchema<CorrectAnimationData>& r) {
-      r.Field("Color", &CorrectAnimationData::Color);
-      r.Field("TimeToColor", &CorrectAnimationData::TimeToColor);
-      r.Field("DelayToColor", &CorrectAnimationData::DelayToColor);
-      r.Field("EaseToColor", &CorrectAnimationData::EaseToColor);
-      r.Field("TimeToFade", &CorrectAnimationData::TimeToFade);
-      r.Field("DelayToFade", &CorrectAnimationData::DelayToFade);
-      r.Field("EaseToFade", &CorrectAnimationData::EaseToFade);
-    }
+    friend void DescribeRecord(Engine::RecordSchema<CorrectAnimationData>& r);
   };
 
   struct WrongAnimationData {
@@ -58,30 +46,20 @@ struct GestureRenderData {
     float Delay = 0.0f;
     Engine::Tweening::Ease Ease = Engine::Tweening::Ease::OutQuad;
 
-    friend void DescribeRecord(Engine::RecordSchema<WrongAnimationData>& r) {
-      r.Field("Time", &WrongAnimationData::Time);
-      r.Field("Delay", &WrongAnimationData::Delay);
-      r.Field("Ease", &WrongAnimationData::Ease);
-    }
+    friend void DescribeRecord(Engine::RecordSchema<WrongAnimationData>& r);
   };
 
   CorrectAnimationData CorrectAnimation;
   WrongAnimationData WrongAnimation;
 
-  friend void DescribeRecord(Engine::RecordSchema<GestureRenderData>& r) {
-    r.Field("CorrectAnimation", &GestureRenderData::CorrectAnimation);
-    r.Field("WrongAnimation", &GestureRenderData::WrongAnimation);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<GestureRenderData>& r);
 };
 
 struct InputVariablesEditor : ZandrelSDKSlim::InputVariablesEditorBase {
   GestureInputData GestureInput;
   GestureRenderData GestureRender;
 
-  friend void DescribeRecord(Engine::RecordSchema<InputVariablesEditor>& r) {
-    r.Field("GestureInput", &InputVariablesEditor::GestureInput);
-    r.Field("GestureRender", &InputVariablesEditor::GestureRender);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<InputVariablesEditor>& r);
 };
 
 }  // namespace ZR::Game::Data

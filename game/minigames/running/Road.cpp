@@ -158,4 +158,17 @@ Engine::Routine Road::finishRoutine() {
   }
 }
 
+void DescribeRecord(Engine::RecordSchema<Road::RandomPositionYData>& r) {
+  using RandomPositionYData = Road::RandomPositionYData;
+  r.Field("IsWork", &RandomPositionYData::IsWork);
+  r.Field("Chance", &RandomPositionYData::Chance);
+  r.Field("Position", &RandomPositionYData::Position);
+}
+
+void DescribeRecord(Engine::RecordSchema<Road::FinishData>& r) {
+  using FinishData = Road::FinishData;
+  r.Field("DelayToFinishStep", &FinishData::DelayToFinishStep).Min(0.0f);
+  r.Field("DelayToCheck", &FinishData::DelayToCheck).Min(0.0f);
+}
+
 }  // namespace ZR::Game::MiniGames

@@ -35,11 +35,7 @@ class Road final : public Engine::Component {
     Data::ChanceValue Chance;
     Data::RangeValue Position;
 
-    friend void DescribeRecord(Engine::RecordSchema<RandomPositionYData>& r) {
-      r.Field("IsWork", &RandomPositionYData::IsWork);
-      r.Field("Chance", &RandomPositionYData::Chance);
-      r.Field("Position", &RandomPositionYData::Position);
-    }
+    friend void DescribeRecord(Engine::RecordSchema<RandomPositionYData>& r);
   };
 
   // The finish's timings: the closing stride after the last stone, then the check.
@@ -47,10 +43,7 @@ class Road final : public Engine::Component {
     float DelayToFinishStep = 0.4f;
     float DelayToCheck = 0.2f;
 
-    friend void DescribeRecord(Engine::RecordSchema<FinishData>& r) {
-      r.Field("DelayToFinishStep", &FinishData::DelayToFinishStep).Min(0.0f);
-      r.Field("DelayToCheck", &FinishData::DelayToCheck).Min(0.0f);
-    }
+    friend void DescribeRecord(Engine::RecordSchema<FinishData>& r);
   };
 
   struct PrefabsData {

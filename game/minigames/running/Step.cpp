@@ -109,4 +109,11 @@ void Step::PlayVictoryParticles() {
   particles->SetActive(true);
 }
 
+void DescribeRecord(Engine::RecordSchema<Step::AnimationData>& r) {
+  using AnimationData = Step::AnimationData;
+  r.Field("GroundShow", &AnimationData::GroundShow);
+  r.Field("SignShow", &AnimationData::SignShow);
+  r.Field("SignHide", &AnimationData::SignHide);
+}
+
 }  // namespace ZR::Game::MiniGames

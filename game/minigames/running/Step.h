@@ -50,11 +50,7 @@ class Step final : public Engine::Component {
     Data::TweenBaseData SignShow{0.2f, Engine::Tweening::Ease::OutBack, 0.0f};
     Data::TweenBaseData SignHide{0.15f, Engine::Tweening::Ease::InBack, 0.0f};
 
-    friend void DescribeRecord(Engine::RecordSchema<AnimationData>& r) {
-      r.Field("GroundShow", &AnimationData::GroundShow);
-      r.Field("SignShow", &AnimationData::SignShow);
-      r.Field("SignHide", &AnimationData::SignHide);
-    }
+    friend void DescribeRecord(Engine::RecordSchema<AnimationData>& r);
   };
 
   // The gesture given to the previous stone of a player track; None before the first. It is

@@ -19,11 +19,7 @@ struct FallData {
   float Position = -8.0f;
   Engine::Tweening::Ease Ease = Engine::Tweening::Ease::InQuad;
 
-  friend void DescribeRecord(Engine::RecordSchema<FallData>& r) {
-    r.Field("Time", &FallData::Time).Min(0.0f);
-    r.Field("Position", &FallData::Position);
-    r.Field("Ease", &FallData::Ease);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<FallData>& r);
 };
 
 struct PodiumData {
@@ -33,13 +29,7 @@ struct PodiumData {
   Engine::Color FallColor{0.42f, 0.44f, 0.49f, 1.0f};
   Engine::Color QualifiedColor{0.3f, 0.85f, 0.39f, 1.0f};
 
-  friend void DescribeRecord(Engine::RecordSchema<PodiumData>& r) {
-    r.Field("IdleIndexes", &PodiumData::IdleIndexes);
-    r.Field("DanceIndexes", &PodiumData::DanceIndexes);
-    r.Field("FallData", &PodiumData::FallData);
-    r.Field("FallColor", &PodiumData::FallColor);
-    r.Field("QualifiedColor", &PodiumData::QualifiedColor);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<PodiumData>& r);
 };
 
 struct BoardColorsData {
@@ -47,11 +37,7 @@ struct BoardColorsData {
   Engine::Color Remain = Engine::Color::yellow();
   Engine::Color Qualified = Engine::Color::green();
 
-  friend void DescribeRecord(Engine::RecordSchema<BoardColorsData>& r) {
-    r.Field("Search", &BoardColorsData::Search);
-    r.Field("Remain", &BoardColorsData::Remain);
-    r.Field("Qualified", &BoardColorsData::Qualified);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<BoardColorsData>& r);
 };
 
 struct LobbySceneData {
@@ -61,11 +47,7 @@ struct LobbySceneData {
   PodiumData Podium;
   BoardColorsData Board;
 
-  friend void DescribeRecord(Engine::RecordSchema<LobbySceneData>& r) {
-    r.Field("PositionData", &LobbySceneData::PositionData);
-    r.Field("Podium", &LobbySceneData::Podium);
-    r.Field("Board", &LobbySceneData::Board);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<LobbySceneData>& r);
 };
 
 }  // namespace ZR::Game::Objects

@@ -14,22 +14,7 @@ struct PositionData {
   float DeltaPositionX = 2.0f;
   float DeltaPositionZ = 2.0f;
 
-  friend void DescribeRecord(Engine::RecordSchema<PositionData>& r) {
-    r.Field("IsPlayerPositionStatic", &PositionData::IsPlayerPositionStatic);
-    r.Field("PlayerPositionStatic", &PositionData::PlayerPositionStatic);
-    r.Field("ColumnCount", &PositionData::ColumnCount).Min(1);
-    r.Field("DeltaPositionX", &PositionData::DeltaPositionX);
-    r.Field("DeltaPositionZ", &PositionData::DeltaPositionZ);
-    // A fixed slot outside the rows would never fill its row, and nobody could stand beside it.
-    r.Check(
-        [](const PositionData& d) {
-          return !d.IsPlayerPositionStatic ||
-                 (d.PlayerPositionStatic.x >= 0 && d.PlayerPositionStatic.x < d.ColumnCount &&
-                  d.PlayerPositionStatic.y >= 0);
-        },
-        "PlayerPositionStatic must be a slot of the grid: column 0 to ColumnCount - 1, row 0 or "
-        "more");
-  }
+  friend void DescribeRecord(Engine::RecordSchema<PositionData>& r);
 };
 
 }  // namespace ZR::Game::Objects

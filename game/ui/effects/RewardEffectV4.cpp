@@ -51,4 +51,12 @@ void RewardEffectV4::Start() {
   });
 }
 
+void DescribeRecord(Engine::RecordSchema<RewardEffectV4::SettingsData>& r) {
+  using SettingsData = RewardEffectV4::SettingsData;
+  r.Field("m_Textes", &SettingsData::m_Textes);
+  r.Field("m_Colors", &SettingsData::m_Colors);
+  r.Field("m_Rotation", &SettingsData::m_Rotation);
+  r.Field("m_ScaleAnimationArrayData", &SettingsData::m_ScaleAnimationArrayData);
+}
+
 }  // namespace ZR::Game::UI

@@ -26,12 +26,7 @@ class RewardEffectV4 final : public Engine::Component {
     Data::RangeValue m_Rotation;
     ScaleAnimationArrayData m_ScaleAnimationArrayData;
 
-    friend void DescribeRecord(Engine::RecordSchema<SettingsData>& r) {
-      r.Field("m_Textes", &SettingsData::m_Textes);
-      r.Field("m_Colors", &SettingsData::m_Colors);
-      r.Field("m_Rotation", &SettingsData::m_Rotation);
-      r.Field("m_ScaleAnimationArrayData", &SettingsData::m_ScaleAnimationArrayData);
-    }
+    friend void DescribeRecord(Engine::RecordSchema<SettingsData>& r);
   };
 
   // How many times a draw equal to the previous one is drawn again before it is accepted.

@@ -21,4 +21,16 @@ Engine::Tweening::Sequence ScaleAnimationArrayData::Start(Engine::Transform& i_T
   return sequence;
 }
 
+void DescribeRecord(Engine::RecordSchema<ScaleAnimationArrayData::StepData>& r) {
+  using StepData = ScaleAnimationArrayData::StepData;
+  r.Field("Scale", &StepData::Scale);
+  r.Field("Time", &StepData::Time).Min(0.0f);
+  r.Field("Ease", &StepData::Ease);
+  r.Field("Delay", &StepData::Delay).Min(0.0f);
+}
+
+void DescribeRecord(Engine::RecordSchema<ScaleAnimationArrayData>& r) {
+  r.Field("m_Steps", &ScaleAnimationArrayData::m_Steps);
+}
+
 }  // namespace ZR::Game::UI

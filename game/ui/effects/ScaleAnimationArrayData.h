@@ -20,12 +20,7 @@ struct ScaleAnimationArrayData {
     Engine::Tweening::Ease Ease = Engine::Tweening::Ease::OutQuad;
     float Delay = 0.0f;
 
-    friend void DescribeRecord(Engine::RecordSchema<StepData>& r) {
-      r.Field("Scale", &StepData::Scale);
-      r.Field("Time", &StepData::Time).Min(0.0f);
-      r.Field("Ease", &StepData::Ease);
-      r.Field("Delay", &StepData::Delay).Min(0.0f);
-    }
+    friend void DescribeRecord(Engine::RecordSchema<StepData>& r);
   };
 
   std::vector<StepData> m_Steps;
@@ -35,9 +30,7 @@ struct ScaleAnimationArrayData {
   // i_ScaleMultiplier; the sequence plays at once.
   Engine::Tweening::Sequence Start(Engine::Transform& i_Transform, float i_ScaleMultiplier) const;
 
-  friend void DescribeRecord(Engine::RecordSchema<ScaleAnimationArrayData>& r) {
-    r.Field("m_Steps", &ScaleAnimationArrayData::m_Steps);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<ScaleAnimationArrayData>& r);
 };
 
 }  // namespace ZR::Game::UI

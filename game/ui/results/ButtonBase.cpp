@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "game/core/SoundManager.h"
 
 namespace ZR::Game::UI {
 
@@ -19,13 +20,14 @@ void ButtonBase::OnEnable() {
 void ButtonBase::OnDisable() { m_ClickSubscription.Reset(); }
 
 void ButtonBase::Down() {
-  PlayClickSound();
+  if (m_Click == eClick::BeforeReaction) PlayClickSound();
   OnDown();
+  if (m_Click == eClick::AfterReaction) PlayClickSound();
 }
 
 void ButtonBase::PlayClickSound() {
-  // The interface click belongs to the sound manager, which the game does not have yet; once it
-  // exists its click sound is played from here, before any button reacts.
+  if (Managers::SoundManager::IsInstanceNull()) return;
+  Managers::SoundManager::Instance().PlayUIClickSound();
 }
 
 }  // namespace ZR::Game::UI

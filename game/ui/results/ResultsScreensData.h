@@ -17,10 +17,7 @@ struct CoinTextAnimationData {
   float Time = 0.1f;
   float Scale = 1.25f;
 
-  friend void DescribeRecord(Engine::RecordSchema<CoinTextAnimationData>& r) {
-    r.Field("Time", &CoinTextAnimationData::Time).Min(0.0f);
-    r.Field("Scale", &CoinTextAnimationData::Scale).Min(0.0f);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<CoinTextAnimationData>& r);
 };
 
 // The small icon that pops over the counter's coin when coins arrive.
@@ -31,12 +28,7 @@ struct CoinIconPopData {
   float Scale = 1.8f;
   Engine::Color Color{1.0f, 0.85f, 0.2f, 0.8f};
 
-  friend void DescribeRecord(Engine::RecordSchema<CoinIconPopData>& r) {
-    r.Field("MaxTimeSpawn", &CoinIconPopData::MaxTimeSpawn).Min(0.0f);
-    r.Field("Time", &CoinIconPopData::Time).Min(0.0f);
-    r.Field("Scale", &CoinIconPopData::Scale).Min(0.0f);
-    r.Field("Color", &CoinIconPopData::Color);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<CoinIconPopData>& r);
 };
 
 struct CoinCounterData {
@@ -45,12 +37,7 @@ struct CoinCounterData {
   Engine::Color CoinColor{1.0f, 0.8f, 0.1f, 1.0f};
   float IconSize = 72.0f;
 
-  friend void DescribeRecord(Engine::RecordSchema<CoinCounterData>& r) {
-    r.Field("Animation", &CoinCounterData::Animation);
-    r.Field("IconPop", &CoinCounterData::IconPop);
-    r.Field("CoinColor", &CoinCounterData::CoinColor);
-    r.Field("IconSize", &CoinCounterData::IconSize).Min(1.0f);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<CoinCounterData>& r);
 };
 
 struct LevelCompleteScreenData {
@@ -62,13 +49,7 @@ struct LevelCompleteScreenData {
   // Size of the flying coins (pixels).
   float CoinSize = 64.0f;
 
-  friend void DescribeRecord(Engine::RecordSchema<LevelCompleteScreenData>& r) {
-    r.Field("Title", &LevelCompleteScreenData::Title);
-    r.Field("RewardCaption", &LevelCompleteScreenData::RewardCaption);
-    r.Field("ClaimCaption", &LevelCompleteScreenData::ClaimCaption);
-    r.Field("ContinueCaption", &LevelCompleteScreenData::ContinueCaption);
-    r.Field("CoinSize", &LevelCompleteScreenData::CoinSize).Min(1.0f);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<LevelCompleteScreenData>& r);
 };
 
 struct LevelFailScreenData {
@@ -80,15 +61,7 @@ struct LevelFailScreenData {
   // The restart counts the tournament as lost before resetting the game.
   bool SetLevelFail = true;
 
-  friend void DescribeRecord(Engine::RecordSchema<LevelFailScreenData>& r) {
-    r.Field("Title", &LevelFailScreenData::Title);
-    r.Field("PlaceFormat", &LevelFailScreenData::PlaceFormat)
-        .Check([](const std::string& format) { return format.find("{0") != std::string::npos; },
-               "the place format needs a {0} placeholder for the place");
-    r.Field("BestRankingCaption", &LevelFailScreenData::BestRankingCaption);
-    r.Field("RestartCaption", &LevelFailScreenData::RestartCaption);
-    r.Field("SetLevelFail", &LevelFailScreenData::SetLevelFail);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<LevelFailScreenData>& r);
 };
 
 // The tournament's winner screen: the title, and the control that starts the next tournament.
@@ -96,10 +69,7 @@ struct GameWinScreenData {
   std::string Title = "CHAMPION!";
   std::string PlayAgainCaption = "PLAY AGAIN";
 
-  friend void DescribeRecord(Engine::RecordSchema<GameWinScreenData>& r) {
-    r.Field("Title", &GameWinScreenData::Title);
-    r.Field("PlayAgainCaption", &GameWinScreenData::PlayAgainCaption);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<GameWinScreenData>& r);
 };
 
 struct ResultsScreensData {
@@ -110,12 +80,7 @@ struct ResultsScreensData {
   LevelFailScreenData LevelFail;
   GameWinScreenData GameWin;
 
-  friend void DescribeRecord(Engine::RecordSchema<ResultsScreensData>& r) {
-    r.Field("CoinCounter", &ResultsScreensData::CoinCounter);
-    r.Field("LevelComplete", &ResultsScreensData::LevelComplete);
-    r.Field("LevelFail", &ResultsScreensData::LevelFail);
-    r.Field("GameWin", &ResultsScreensData::GameWin);
-  }
+  friend void DescribeRecord(Engine::RecordSchema<ResultsScreensData>& r);
 };
 
 }  // namespace ZR::Game::UI

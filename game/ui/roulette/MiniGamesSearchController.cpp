@@ -130,4 +130,12 @@ void MiniGamesSearchController::buildStrip(Engine::RectTransform& i_Strip, float
        i_Strip.anchoredPosition().y});
 }
 
+void DescribeRecord(Engine::RecordSchema<MiniGamesSearchController::MoveData>& r) {
+  using MoveData = MiniGamesSearchController::MoveData;
+  r.Field("BasicPosition", &MoveData::BasicPosition);
+  r.Field("EaseBasic", &MoveData::EaseBasic);
+  r.Field("TimeBack", &MoveData::TimeBack).Min(0.0f);
+  r.Field("EaseBack", &MoveData::EaseBack);
+}
+
 }  // namespace ZR::Game::UI

@@ -35,12 +35,7 @@ class MiniGamesSearchController final : public Engine::Component {
     float TimeBack = 0.0f;
     Engine::Tweening::Ease EaseBack = Engine::Tweening::Ease::OutQuad;
 
-    friend void DescribeRecord(Engine::RecordSchema<MoveData>& r) {
-      r.Field("BasicPosition", &MoveData::BasicPosition);
-      r.Field("EaseBasic", &MoveData::EaseBasic);
-      r.Field("TimeBack", &MoveData::TimeBack).Min(0.0f);
-      r.Field("EaseBack", &MoveData::EaseBack);
-    }
+    friend void DescribeRecord(Engine::RecordSchema<MoveData>& r);
   };
 
   struct PrefabsData {

@@ -100,4 +100,13 @@ void MenuObject::fade(bool i_IsShow, const AnimationData& i_Data) {
   }
 }
 
+void DescribeRecord(Engine::RecordSchema<MenuObject::AnimationData>& r) {
+  using AnimationData = MenuObject::AnimationData;
+  r.Field("Type", &AnimationData::Type);
+  r.Field("Time", &AnimationData::Time).Min(0.0f);
+  r.Field("Delay", &AnimationData::Delay).Min(0.0f);
+  r.Field("Ease", &AnimationData::Ease);
+  r.Field("Position", &AnimationData::Position);
+}
+
 }  // namespace ZR::Game::UI

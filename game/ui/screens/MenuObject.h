@@ -65,13 +65,7 @@ class MenuObject final : public Engine::Component {
 
     bool IsEnableDisableGO() const { return Type == eType::EnableGO || Type == eType::DisableGO; }
 
-    friend void DescribeRecord(Engine::RecordSchema<AnimationData>& r) {
-      r.Field("Type", &AnimationData::Type);
-      r.Field("Time", &AnimationData::Time).Min(0.0f);
-      r.Field("Delay", &AnimationData::Delay).Min(0.0f);
-      r.Field("Ease", &AnimationData::Ease);
-      r.Field("Position", &AnimationData::Position);
-    }
+    friend void DescribeRecord(Engine::RecordSchema<AnimationData>& r);
   };
 
   // The element's resting look. Each opacity is kept per component, so that a show brings every

@@ -388,3 +388,95 @@ TEST(PreferenceStoreTest, WritesOfAnotherProcessAreNotShadowedByTheCache) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// Another process that holds the write lock: a setter neither waits it out nor loses the value.
+// The value is served for the run, the failure is told once, and the kept writes reach the file
+// in order once it is free again.
+TEST(PreferenceStoreTest, WritesTheFileRefusesAreKeptToldOnceAndRetried) {
+  ScratchDir dir;
+  const auto path = dir / "prefs.sqlite";
+  PreferenceStore store(path);
+  ASSERT_TRUE(store.SetInt("Coins", 1));
+  std::vector<std::string> told;
+  store.SetSaveFailureHandler([&](const std::string& reason) { told.push_back(reason); });
+  EXPECT_TRUE(told.empty());
+  EXPECT_FALSE(store.IsSaveFailing());
+
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(store.SetInt("Coins", 2));
+    EXPECT_FALSE(store.SetString("Name", "Ada"));
+    EXPECT_FALSE(store.DeleteKey("Gone"));
+    for (int i = 0; i < 20; ++i) EXPECT_FALSE(store.SetInt("Coins", 3 + i));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(waited, 4 * PreferenceStore::k_WriteBusyTimeout) << "a frame waits for the lock";
+    EXPECT_EQ(store.GetInt("Coins"), 22);
+    EXPECT_EQ(store.GetString("Name"), "Ada");
+    EXPECT_TRUE(store.IsSaveFailing());
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u) << "the failure is logged once, not per set";
+  }
+  sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+
+  EXPECT_TRUE(store.RetryPendingWrites());
+  EXPECT_FALSE(store.IsSaveFailing());
+  EXPECT_TRUE(store.SetInt("Level", 4));
+  PreferenceStore reopened(path);
+  EXPECT_EQ(reopened.GetInt("Coins"), 22);
+  EXPECT_EQ(reopened.GetString("Name"), "Ada");
+  EXPECT_EQ(reopened.GetInt("Level"), 4);
+  EXPECT_EQ(told.size(), 1u);
+}
+
+// Another writer's commit reloads the cache; the values still waiting for the file are newer.
+TEST(PreferenceStoreTest, KeptWritesSurviveAReloadForAnotherWriter) {
+  ScratchDir dir;
+  const auto path = dir / "prefs.sqlite";
+  PreferenceStore store(path);
+  PreferenceStore other(path);
+  ASSERT_TRUE(store.SetInt("Coins", 1));
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(holder, "BEGIN IMMEDIATE; INSERT OR REPLACE INTO prefs VALUES ('Other', 0, 7);",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  {
+    LogCapture log;
+    EXPECT_FALSE(store.SetInt("Coins", 5));
+  }
+  sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  EXPECT_EQ(store.GetInt("Other"), 7);
+  EXPECT_EQ(store.GetInt("Coins"), 5);
+  EXPECT_TRUE(store.RetryPendingWrites());
+  EXPECT_EQ(other.GetInt("Coins"), 5);
+}
+
+// A file that is asked for and cannot be used is a failure to save from the start.
+TEST(PreferenceStoreTest, AStoreLeftInMemoryIsFailingAndAnInMemoryOneIsNot) {
+  ScratchDir dir;
+  WriteBytes(dir / "file", "x");
+  std::vector<std::string> told;
+  {
+    LogCapture log;
+    PreferenceStore blocked(dir / "file" / "prefs.sqlite");
+    blocked.SetSaveFailureHandler([&](const std::string& reason) { told.push_back(reason); });
+    EXPECT_TRUE(blocked.IsSaveFailing());
+  }
+  EXPECT_EQ(told.size(), 1u);
+  PreferenceStore memory;
+  EXPECT_TRUE(memory.SetInt("Coins", 1));
+  EXPECT_FALSE(memory.IsSaveFailing());
+}
+
+}  // namespace
+}  // namespace Engine

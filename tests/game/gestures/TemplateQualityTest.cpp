@@ -1,9 +1,11 @@
 // How well the authored templates and acceptance scores serve the game, measured on the real
-// development strokes: every stroke goes through the game's verdict with the game asking for its
-// own type, for each other single type and for all types. The floors below are the results the
-// templates achieved, with a little room; the table is printed on every run.
+// development strokes as the drawing zone captures them: every stroke goes through the game's
+// verdict with the game asking for each single type and for all types. The floors below are what
+// the templates achieve on these strokes, with a little room; the table is printed on every run.
+// Figures on people left out of the tuning come from scripts/gesture-table --held-out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -15,7 +17,7 @@
 #include "game/gestures/GestureTemplatesAsset.h"
 #include "game/gestures/GestureType.h"
 #include "game/gestures/recognizer/Recognizer.h"
-#include "tests/game/support/DevStrokesFile.h"
+#include "tests/game/gestures/RealStrokes.h"
 #include "tests/game/support/SyntheticStrokes.h"
 
 namespace {
@@ -25,23 +27,34 @@ using ZR::Game::Data::GestureType;
 using eType = GestureType::eType;
 
 struct Floors {
-  double ownAccepted;    // share of strokes of the type accepted when the game asks for it
+  double ownAccepted;    // share of the type's strokes accepted when the game asks for it alone
+  double worstPerson;    // the same share for the person it serves worst
   double falseAccepted;  // share of other strokes accepted when the game asks for the type alone
 };
 
-// Types without development strokes have no own-acceptance floor (NaN-free: 0).
+// Types without real strokes (N, Bolt) have only a false-acceptance ceiling here.
 const std::map<eType, Floors> kFloors{
-    {eType::LineH, {0.0, 0.01}},   {eType::LineV, {0.0, 0.02}},     {eType::Circle, {0.97, 0.09}},
-    {eType::Square, {0.97, 0.06}}, {eType::V_Down, {0.97, 0.03}},   {eType::V_Up, {0.97, 0.01}},
-    {eType::Z, {0.0, 0.01}},       {eType::N, {0.0, 0.01}},         {eType::Bolt, {0.0, 0.01}},
-    {eType::Loop, {0.97, 0.01}},   {eType::Triangle, {0.97, 0.03}}, {eType::Right, {0.0, 0.01}},
-    {eType::Left, {0.0, 0.01}},    {eType::W, {0.0, 0.01}},
+    {eType::LineH, {0.99, 0.93, 0.005}},   {eType::LineV, {0.99, 0.93, 0.01}},
+    {eType::Circle, {0.98, 0.94, 0.04}},   {eType::Square, {0.94, 0.75, 0.03}},
+    {eType::V_Down, {0.97, 0.85, 0.01}},   {eType::V_Up, {0.98, 0.95, 0.01}},
+    {eType::Z, {0.8, 0.7, 0.005}},         {eType::N, {0.0, 0.0, 0.005}},
+    {eType::Bolt, {0.0, 0.0, 0.02}},       {eType::Loop, {0.97, 0.9, 0.025}},
+    {eType::Triangle, {0.99, 0.95, 0.01}}, {eType::Right, {0.99, 0.95, 0.025}},
+    {eType::Left, {0.99, 0.95, 0.045}},    {eType::W, {0.97, 0.93, 0.04}},
 };
 
 struct Tally {
   int own = 0, ownAccepted = 0;                    // strokes of this type, asked alone
   int others = 0, falseAccepted = 0;               // strokes of other shapes, asked this type alone
   int allAsked = 0, allCorrect = 0, allWrong = 0;  // strokes of this type, game asking for all
+  std::map<std::string, std::pair<int, int>> people;  // per person: accepted, own strokes
+  double WorstPerson() const {
+    double worst = 1.0;
+    for (const auto& [person, counts] : people) {
+      worst = std::min(worst, static_cast<double>(counts.first) / counts.second);
+    }
+    return worst;
+  }
 };
 
 // The catalogue as the game loads it from the source tree's assets.
@@ -54,8 +67,8 @@ double Share(int part, int whole) { return whole == 0 ? 0.0 : static_cast<double
 
 TEST(TemplateQualityTest, TemplatesRecognizeTheDevelopmentStrokes) {
   const GestureJudge judge(AuthoredTemplates());
-  const std::vector<GestureTest::DevStroke> strokes =
-      GestureTest::LoadDevStrokes(std::string(GG_TEST_DATA_DIR) + "/dev-unistrokes.jsonl");
+  const std::vector<GestureTest::RealStroke> strokes =
+      GestureTest::LoadAllRealStrokes(GG_TEST_DATA_DIR);
   ASSERT_FALSE(strokes.empty());
 
   std::vector<eType> all;
@@ -70,14 +83,18 @@ TEST(TemplateQualityTest, TemplatesRecognizeTheDevelopmentStrokes) {
 
   GestureRecognizer::Recognizer recognizer;
   std::map<eType, Tally> tally;
-  int untyped = 0, untypedAccepted = 0;
-  for (const GestureTest::DevStroke& stroke : strokes) {
+  int untyped = 0, untypedAccepted = 0, allCorrect = 0, typed = 0;
+  for (const GestureTest::RealStroke& stroke : strokes) {
     for (eType asked : all) {
       const GestureJudge::Verdict verdict = judge.Judge(recognizer, stroke.stroke, {asked});
       Tally& t = tally[asked];
       if (stroke.type == asked) {
+        const bool accepted = verdict.Accepted && verdict.Type == asked;
         ++t.own;
-        if (verdict.Accepted && verdict.Type == asked) ++t.ownAccepted;
+        t.ownAccepted += accepted;
+        auto& person = t.people[stroke.person];
+        person.first += accepted;
+        ++person.second;
       } else {
         ++t.others;
         if (verdict.Accepted) ++t.falseAccepted;
@@ -87,8 +104,10 @@ TEST(TemplateQualityTest, TemplatesRecognizeTheDevelopmentStrokes) {
     if (stroke.type) {
       Tally& t = tally[*stroke.type];
       ++t.allAsked;
+      ++typed;
       if (verdict.Type == *stroke.type) {
         ++t.allCorrect;
+        ++allCorrect;
       } else if (verdict.Accepted) {
         ++t.allWrong;
       }
@@ -98,49 +117,54 @@ TEST(TemplateQualityTest, TemplatesRecognizeTheDevelopmentStrokes) {
     }
   }
 
-  std::printf("\n%-9s %6s %8s %7s %8s | all types asked: %7s %6s\n", "type", "own", "accepted",
-              "others", "false", "correct", "wrong");
+  std::printf("\n%-9s %6s %8s %6s %7s %8s | all types asked: %7s %6s\n", "type", "own", "accepted",
+              "worst", "others", "false", "correct", "wrong");
+  int falseAccepted = 0, others = 0;
   for (eType type : all) {
     const Tally& t = tally[type];
+    falseAccepted += t.falseAccepted;
+    others += t.others;
     if (t.own > 0) {
-      std::printf("%-9s %6d %7.1f%% %7d %7.2f%% |", std::string(GestureType::Name(type)).c_str(),
-                  t.own, 100.0 * Share(t.ownAccepted, t.own), t.others,
+      std::printf("%-9s %6d %7.1f%% %5.1f%% %7d %7.2f%% |",
+                  std::string(GestureType::Name(type)).c_str(), t.own,
+                  100.0 * Share(t.ownAccepted, t.own), 100.0 * t.WorstPerson(), t.others,
                   100.0 * Share(t.falseAccepted, t.others));
-    } else {
-      std::printf("%-9s %6s %8s %7d %7.2f%% |", std::string(GestureType::Name(type)).c_str(), "-",
-                  "-", t.others, 100.0 * Share(t.falseAccepted, t.others));
-    }
-    if (t.allAsked > 0) {
       std::printf("                  %6.1f%% %5.1f%%", 100.0 * Share(t.allCorrect, t.allAsked),
                   100.0 * Share(t.allWrong, t.allAsked));
+    } else {
+      std::printf("%-9s %6s %8s %6s %7d %7.2f%% |", std::string(GestureType::Name(type)).c_str(),
+                  "-", "-", "-", t.others, 100.0 * Share(t.falseAccepted, t.others));
     }
     std::printf("\n");
   }
   std::printf(
-      "shapes the game never asks for, accepted as some type when all are asked: %d of %d "
-      "(%.1f%%)\n",
-      untypedAccepted, untyped, 100.0 * Share(untypedAccepted, untyped));
+      "other shapes accepted, each type asked alone: %.2f%%; all types asked: %.1f%% "
+      "given their own type, never-asked shapes taken for some type %.1f%%\n",
+      100.0 * Share(falseAccepted, others), 100.0 * Share(allCorrect, typed),
+      100.0 * Share(untypedAccepted, untyped));
 
   for (const auto& [type, floors] : kFloors) {
     const Tally& t = tally[type];
     const std::string name(GestureType::Name(type));
     if (t.own > 0) {
       EXPECT_GE(Share(t.ownAccepted, t.own), floors.ownAccepted) << name;
-      EXPECT_GE(Share(t.allCorrect, t.allAsked), floors.ownAccepted) << name << " among all types";
-      EXPECT_LE(Share(t.allWrong, t.allAsked), 0.02) << name << " taken for another type";
+      EXPECT_GE(t.WorstPerson(), floors.worstPerson) << name << ", its worst-served person";
+    } else {
+      EXPECT_EQ(floors.ownAccepted, 0.0) << name << " has strokes now: give it a floor";
     }
     EXPECT_LE(Share(t.falseAccepted, t.others), floors.falseAccepted) << name;
   }
-  EXPECT_LE(Share(untypedAccepted, untyped), 0.05);
+  EXPECT_LE(Share(falseAccepted, others), 0.02);
+  EXPECT_GE(Share(allCorrect, typed), 0.97);
+  EXPECT_LE(Share(untypedAccepted, untyped), 0.16);
 }
 
-// The development strokes hold no line, Z, N, bolt, chevron or W: synthetic strokes of every type
-// give those types an acceptance rate. Their floors apply only to the types without real strokes;
-// for the others the real strokes above are the better measure and are only printed here.
+// The development strokes hold no N and no bolt: synthetic strokes of every type give those two an
+// acceptance rate. The floors apply only to them; for the others the real strokes above are the
+// better measure and are only printed here.
 TEST(TemplateQualityTest, SyntheticStrokesOfEveryTypeAreAccepted) {
   const GestureJudge judge(AuthoredTemplates());
-  const std::set<eType> inDevelopmentStrokes{eType::Circle, eType::Square, eType::V_Down,
-                                             eType::V_Up,   eType::Loop,   eType::Triangle};
+  const std::set<eType> withoutRealStrokes{eType::N, eType::Bolt};
   std::vector<eType> all;
   for (const GestureJudge::Entry& entry : judge.Gestures()) all.push_back(entry.Type);
 
@@ -158,7 +182,7 @@ TEST(TemplateQualityTest, SyntheticStrokesOfEveryTypeAreAccepted) {
     }
     std::printf("%37s %7.1f%% %7.1f%%\n", std::string(GestureType::Name(type)).c_str(),
                 100.0 * Share(accepted, kPerType), 100.0 * Share(correct, kPerType));
-    if (inDevelopmentStrokes.count(type) == 0) {
+    if (withoutRealStrokes.count(type) != 0) {
       EXPECT_GE(Share(accepted, kPerType), 0.95) << GestureType::Name(type);
       EXPECT_GE(Share(correct, kPerType), 0.95) << GestureType::Name(type);
     }

@@ -173,7 +173,9 @@ TEST_F(LobbyFlowTest, ALobbyIsFilledQualifiedAndReducedToAWinnerThroughTheRoster
   const int max = ZR::Game::Data::GameConfig::Instance()->Settings.Lobby.CharacterCount.Max;
   LobbyManager& roster = LobbyManager::Instance();
   std::map<const ZR::Game::Data::LobbyCharacterData*, Engine::Vector2Int> slots;
-  std::set<const LobbyPodium*> fallen;
+  // Counted by contestant: the roster's records live the whole tournament, while each lobby's
+  // podiums are new objects that may take the addresses of the last lobby's destroyed ones.
+  std::set<const ZR::Game::Data::LobbyCharacterData*> fallen;
   int rounds = 0, falls = 0, fullLobbies = 0;
   bool sawOneOfMax = false, sawRemain = false, sawQualified = false;
   eGameCycleType last = eGameCycleType::LobbyWelcome;
@@ -206,7 +208,7 @@ TEST_F(LobbyFlowTest, ALobbyIsFilledQualifiedAndReducedToAWinnerThroughTheRoster
       EXPECT_TRUE(taken.insert({c->Position.x, c->Position.y}).second);
       auto [it, fresh] = slots.emplace(c.get(), c->Position);
       EXPECT_EQ(it->second, c->Position) << "a contestant keeps its slot from lobby to lobby";
-      if (!c->IsInGame && fallen.insert(podium).second) ++falls;
+      if (!c->IsInGame && fallen.insert(c.get()).second) ++falls;
     }
 
     if (phase == eGameCycleType::LobbySearch || phase == eGameCycleType::LobbyWelcome) {

@@ -304,6 +304,14 @@ class FeetTest : public RaceFixture, public ::testing::WithParamInterface<eMiniG
 TEST_P(FeetTest, FeetTurnKinematicOnlyInARace) {
   Configure().Settings.MiniGames.MiniGames = {GetParam()};
   BuildRace();
+  if (GetParam() != eMiniGameType::Running) {
+    // The game never plays the race in another mini-game's slot: the other mini-game's round
+    // gets runners with feet from the test itself.
+    ASSERT_TRUE(RunUntilPhase(eGameCycleType::MiniGame, 3600));
+    RunFrames(2);
+    ZR::Game::Managers::LevelSpawner::SpawnUnderRoot(
+        RunningContent::MiniGame(templateData, PlayerPrefab(), EnemyPrefab()));
+  }
   MiniGameRunning* race = RunUntilRace();
   ASSERT_NE(race, nullptr);
   CharacterFoot* foot = race->Roads()[0]->Character()->GetFoot(Road::eFootType::Left);
