@@ -10,6 +10,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/characters/CharacterBase.h"
@@ -37,6 +38,27 @@ Engine::MeshRenderer& Shape(Engine::GameObject& i_Object, Engine::PrimitiveType 
   renderer.SetSharedMaterial(std::move(material));
   i_Object.transform().SetLocalScale(i_Scale);
   return renderer;
+}
+
+// A one-off burst of sparks that plays whenever its object is switched on and stays where it was
+// spawned (the flash at the muzzle, the hit where the bullet arrives).
+void Burst(Engine::GameObject& i_Object, Engine::Color i_Color, int i_Count, float i_Speed,
+           float i_Size) {
+  auto& particles = i_Object.AddComponent<Engine::ParticleSystem>();
+  Engine::ParticleSettings& s = particles.settings();
+  s.looping = false;
+  s.duration = 0.3f;
+  s.rateOverTime = 0.0f;
+  s.bursts = {{0.0f, i_Count, i_Count + i_Count / 2}};
+  s.startLifetime = {0.12f, 0.3f};
+  s.startSpeed = {i_Speed * 0.5f, i_Speed};
+  s.startSize = {i_Size * 0.5f, i_Size};
+  s.startColor = i_Color;
+  s.shape = Engine::ParticleShape::Sphere;
+  s.radius = 0.05f;
+  s.simulationSpace = Engine::ParticleSimulationSpace::World;
+  s.colorOverLifetime.SetKeys({{0.0f, Engine::Color::white()}, {1.0f, Engine::Color::clear()}});
+  s.blend = Engine::ParticleBlend::Additive;
 }
 
 Engine::GameObject& Child(Engine::GameObject& i_Parent, std::string i_Name,
@@ -168,11 +190,9 @@ Engine::Prefab PistolDuelContent::Bullet(const PistolDuelTemplateData& i_Data) {
     Shape(Child(root, "Trail", {0.0f, 0.0f, -data.TrailLength * 0.5f}), Engine::PrimitiveType::Box,
           "BulletTrail", {1.0f, 0.95f, 0.8f, 0.6f}, {0.03f, 0.03f, data.TrailLength});
     Engine::GameObject& muzzle = Child(root, "MuzzleFlash");
-    Shape(muzzle, Engine::PrimitiveType::Sphere, "MuzzleFlash", {1.0f, 0.9f, 0.4f, 1.0f},
-          {0.22f, 0.22f, 0.22f});
+    Burst(muzzle, {1.0f, 0.85f, 0.4f, 1.0f}, 10, 2.5f, 0.12f);
     Engine::GameObject& impact = Child(root, "Impact");
-    Shape(impact, Engine::PrimitiveType::Sphere, "Impact", {0.9f, 0.2f, 0.15f, 1.0f},
-          {0.35f, 0.35f, 0.35f});
+    Burst(impact, {0.95f, 0.3f, 0.2f, 1.0f}, 16, 4.0f, 0.14f);
     impact.SetActive(false);
     bullet.SetEffects(&muzzle, &impact);
   });
