@@ -1,6 +1,9 @@
 // The cross-promotion window's rules.
 #include "game/ads/CrossPromoVid.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
@@ -120,8 +123,11 @@ void CrossPromoVid::openPromotedGame() {
                          (c >= '0' && c <= '9') || c == '.' || c == '_';
     if (!allowed) return;
   }
-  std::string url = k_StoreUrlFormat;
-  url.replace(url.find("{0}"), 3, m_CurrentAd.AndroidAppID);
+  const std::string_view format = k_StoreUrlFormat;
+  const size_t at = format.find("{0}");
+  std::string url(format.substr(0, at));
+  url += m_CurrentAd.AndroidAppID;
+  url += format.substr(at + 3);
   Engine::Application::OpenURL(url);
 }
 

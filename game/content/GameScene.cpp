@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -28,9 +29,12 @@
 #include "game/core/GameConfig.h"
 #include "game/core/GameConfigDev.h"
 #include "game/core/GameManager.h"
+#include "game/core/HapticManager.h"
 #include "game/core/Managers.h"
 #include "game/core/PrefabLibrary.h"
 #include "game/core/RemoteSettingsManager.h"
+#include "game/core/SoundClips.h"
+#include "game/core/SoundManager.h"
 #include "game/core/StorageManager.h"
 #include "game/gestures/ButtonGestureInput.h"
 #include "game/gestures/GestureJudge.h"
@@ -48,6 +52,8 @@
 #include "game/ui/results/ClaimPanel.h"
 #include "game/ui/results/CoinCountText.h"
 #include "game/ui/screens/MenuManager.h"
+#include "game/ui/sound/GameSounds.h"
+#include "game/ui/sound/HapticSpawnManager.h"
 
 namespace ZR::Game::Content {
 
@@ -109,7 +115,8 @@ Engine::Prefab trailTemplate() {
   });
 }
 
-void buildManagers(Engine::World& i_World) {
+void buildManagers(Engine::World& i_World,
+                   const ZandrelSDKSlim::AnalyticsManagerData& i_Analytics) {
   // One batch: the managers wake in their start-up order, whatever the creation order.
   Engine::World::CreationBatch batch(i_World);
   GameObject& root = i_World.CreateGameObject("Managers");
@@ -123,6 +130,21 @@ void buildManagers(Engine::World& i_World) {
   i_World.CreateGameObject("GameCycleManager", &root).AddComponent<Managers::GameCycleManager>();
   i_World.CreateGameObject("MiniGamesManager", &root).AddComponent<Managers::MiniGamesManager>();
   i_World.CreateGameObject("LobbyManager", &root).AddComponent<Managers::LobbyManager>();
+  AddAnalyticsManager(root, i_Analytics);
+  // Sound: music, game effects and interface effects each through a source of their own.
+  GameObject& soundObject = i_World.CreateGameObject("SoundManager", &root);
+  auto& sound = soundObject.AddComponent<Managers::SoundManager>();
+  sound.MusicSource =
+      &i_World.CreateGameObject("Music", &soundObject).AddComponent<Engine::AudioSource>();
+  sound.SFXGameAudioSource =
+      &i_World.CreateGameObject("SFXGame", &soundObject).AddComponent<Engine::AudioSource>();
+  sound.SFXUIAudioSource =
+      &i_World.CreateGameObject("SFXUI", &soundObject).AddComponent<Engine::AudioSource>();
+  sound.UIClickSFX = Data::SoundClips::Instance().Clip(Data::eGameSound::Click);
+  i_World.CreateGameObject("HapticManager", &root).AddComponent<ZandrelSDKSlim::HapticManager>();
+  i_World.CreateGameObject("HapticSpawnManager", &root)
+      .AddComponent<Managers::HapticSpawnManager>();
+  i_World.CreateGameObject("GameSounds", &root).AddComponent<UI::GameSounds>();
   managers.Reset();
 }
 
@@ -135,7 +157,9 @@ GameScene::GameScene(const Engine::Assets& i_Assets)
       m_Screens(ScreensContent::LoadData(i_Assets)),
       m_Results(LoadResultsScreensData(i_Assets)),
       m_MiniGames(std::make_shared<const MiniGameContents>(MiniGameContents::Load(i_Assets))),
-      m_Praise(PraiseContent::LoadData(i_Assets)) {
+      m_Praise(PraiseContent::LoadData(i_Assets)),
+      m_Analytics(LoadAnalyticsData(i_Assets)),
+      m_RateUs(LoadRateUsData(i_Assets)) {
   // A mini-game without content would be drawn into an empty level: refused before anything
   // starts.
   if (const Data::GameConfig* config = Data::GameConfig::Instance()) {
@@ -146,7 +170,9 @@ GameScene::GameScene(const Engine::Assets& i_Assets)
 }
 
 std::vector<std::string> GameScene::TapTargets() {
-  return {"ClaimSimpleNoAds", "ClaimSimpleAds", "Restart", "PlayAgain", "TapToStart"};
+  // The rate-us popup first: it covers the screens beneath it until answered.
+  return {"RateUsLater", "ClaimSimpleNoAds", "ClaimSimpleAds",
+          "Restart",     "PlayAgain",        "TapToStart"};
 }
 
 GameScene::Handles GameScene::Build(Engine::World& i_World, const Options& i_Options) const {
@@ -170,7 +196,7 @@ GameScene::Handles GameScene::Build(Engine::World& i_World, const Options& i_Opt
           }
         }));
   }
-  buildManagers(i_World);
+  buildManagers(i_World, m_Analytics);
   Managers::LobbyManager::Instance().SetLobbyPrefab(m_Lobby.LobbyTemplate());
   const ContestantTemplates contestants{m_Characters.PlayerTemplate(),
                                         m_Characters.EnemyTemplate()};
@@ -257,6 +283,7 @@ GameScene::Handles GameScene::Build(Engine::World& i_World, const Options& i_Opt
   handles.Capture = &capture;
 
   buildUserInterface(i_World, canvasObject, handles);
+  handles.RateUs = BuildRateUsPopup(canvasObject, m_RateUs);
 
   // The fade covers everything, screens included.
   GameObject& fadeObject = i_World.CreateGameObject("Fade", &canvasObject);

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/content/AnalyticsContent.h"
 #include "game/content/CharacterContent.h"
 #include "game/content/LobbyContent.h"
 #include "game/content/MiniGameContents.h"
 #include "game/content/PraiseContent.h"
+#include "game/content/RateUsContent.h"
 #include "game/content/ResultsContent.h"
 #include "game/content/ScreensContent.h"
 #include "game/content/TournamentCommentator.h"
@@ -62,6 +64,7 @@ class GameScene final {
     CoinCounterHud Coins;
     // The built mini-games the scene was made with.
     std::shared_ptr<const MiniGameContents> MiniGames;
+    RateUsHandles RateUs;
   };
 
   // The pictures of a coin (the counter's icon and the flying coins) and of the glow that pops
@@ -93,6 +96,8 @@ class GameScene final {
   // scene runs).
   std::shared_ptr<const MiniGameContents> m_MiniGames;
   PraiseTextData m_Praise;
+  ZandrelSDKSlim::AnalyticsManagerData m_Analytics;
+  ZandrelSDKSlim::RateUsData m_RateUs;
 };
 
 }  // namespace ZR::Game::Content
