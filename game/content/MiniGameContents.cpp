@@ -6,6 +6,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/EnumNames.h"
 #include "engine/core/GameObject.h"
+#include "game/content/PistolDuelContent.h"
 #include "game/content/RunningContent.h"
 #include "game/core/MiniGamesData.h"
 #include "game/gestures/IGestureAcceptor.h"
@@ -37,6 +38,7 @@ const std::vector<MiniGameContents::Entry>& MiniGameContents::Entries() {
   // Every built mini-game, one line each.
   static const std::vector<Entry> entries = {
       {eMiniGameType::Running, &RunningContent::Load},
+      {eMiniGameType::PistolDuel, &PistolDuelContent::Load},
   };
   return entries;
 }

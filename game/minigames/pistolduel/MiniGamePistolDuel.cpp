@@ -157,7 +157,11 @@ void MiniGamePistolDuel::CreateBullet(Pistol* i_Pistol, PistolDuelCharacterContr
   PistolDuelBullet* bullet = object != nullptr ? object->GetComponent<PistolDuelBullet>() : nullptr;
   if (bullet == nullptr) return;
   bullet->Init(
-      &i_Shooter, victim, [this](PistolDuelBullet& i_Bullet) { checkAndDamage(i_Bullet); },
+      &i_Shooter, victim,
+      // A bullet can land after the duel was cleared away with the level: then it hits nothing.
+      [self = Engine::Ref<MiniGamePistolDuel>(this)](PistolDuelBullet& i_Bullet) {
+        if (self) self->checkAndDamage(i_Bullet);
+      },
       i_Shooter.GetCurrentBulletPowerAndRemove());
   ShotListeners.Raise(i_Shooter);
 }

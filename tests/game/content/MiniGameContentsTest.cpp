@@ -20,15 +20,17 @@ using eMiniGameType = ZR::Game::Data::GameConstants::eMiniGameType;
 
 class MiniGameContentsTest : public GameTests::GameTestFixture {};
 
-TEST_F(MiniGameContentsTest, TheShippedRaceFillsItsOwnSlotAndNoOther) {
+TEST_F(MiniGameContentsTest, EachShippedMiniGameFillsItsOwnSlotAndNoOther) {
   const MiniGameContents contents = MiniGameContents::Load(Engine::Assets(AssetsDir()));
   ASSERT_NE(contents.Find(eMiniGameType::Running), nullptr);
-  EXPECT_EQ(contents.Find(eMiniGameType::PistolDuel), nullptr);
+  ASSERT_NE(contents.Find(eMiniGameType::PistolDuel), nullptr);
+  EXPECT_EQ(contents.Find(eMiniGameType::MagicDuel), nullptr);
 
   const auto prefabs = contents.Prefabs({});
   EXPECT_TRUE(static_cast<bool>(prefabs.RunningMiniGame));
-  for (const auto* slot : {&prefabs.PistolDuelMiniGame, &prefabs.MagicDuelMiniGame,
-                           &prefabs.ClimbingMiniGame, &prefabs.BalloonMiniGame}) {
+  EXPECT_TRUE(static_cast<bool>(prefabs.PistolDuelMiniGame));
+  for (const auto* slot :
+       {&prefabs.MagicDuelMiniGame, &prefabs.ClimbingMiniGame, &prefabs.BalloonMiniGame}) {
     EXPECT_FALSE(static_cast<bool>(*slot)) << "a slot without content holds no template";
   }
 
