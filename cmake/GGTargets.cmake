@@ -23,13 +23,13 @@ function(gg_apply_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual
                                            -Wimplicit-fallthrough)
-  # GCC 12 at -O2/-O3 reports overlaps, overflows and out-of-bounds copies inside std::string's
-  # own copies (its bug 105329 and kin), which is no fault in our code; the sanitizer builds check
-  # the real bounds at run time. (-Wnull-dereference stays off for a like reason: it fires on paths the
-  # optimiser invents.)
+  # GCC 12 at -O2/-O3 reports overlaps, overflows, overreads and out-of-bounds copies inside
+  # std::string's own copies (its bug 105329 and kin), which is no fault in our code; the sanitizer
+  # builds check the real bounds at run time. (-Wnull-dereference stays off for a like reason: it
+  # fires on paths the optimiser invents.)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-restrict -Wno-array-bounds
-                                             -Wno-stringop-overflow)
+                                             -Wno-stringop-overflow -Wno-stringop-overread)
   endif()
   if(GG_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
