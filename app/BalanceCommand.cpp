@@ -172,6 +172,8 @@ bool spawn(const std::vector<std::string>& i_Args, Worker& o_Worker, std::string
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  // The game's log would bury the progress bar; a failed career is named so it can be rerun.
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<char*> argv;
   for (const std::string& arg : i_Args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
@@ -271,9 +273,11 @@ bool runJobs(const BalanceOptions& i_Options, const std::vector<Job>& i_Jobs, si
       Json result = Json::parse(worker.Out, nullptr, false);
       if (code != 0 || !result.is_object() || !result.contains("tournaments")) {
         if (!failed) {
+          std::string line;
+          for (const std::string& arg : workerArguments(i_Options, job)) line += " " + arg;
           o_Error = "the career of skill " + floatText(i_Options.Skills[job.Skill]) + " seeded " +
                     std::to_string(job.Seed) + " failed (worker exit code " + std::to_string(code) +
-                    ")";
+                    "); to see why, run it alone:" + line;
           o_Code = code == 2 ? 2 : 1;
         }
         failed = true;
