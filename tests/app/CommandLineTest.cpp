@@ -19,29 +19,19 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/MiniGameContents.h"
 #include "game/core/GameConstants.h"
+#include "tests/app/GameProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-  int code = -1;
-  std::string out;
-};
+using GlyphGauntlet::Testing::FreshDir;
+using GlyphGauntlet::Testing::GameRun;
 
 // Runs the game with the arguments; standard error is folded into the output when asked.
 GameRun Game(const std::string& args, bool withErrors = false) {
-  const std::string command =
-      std::string("'") + GG_APP_EXE + "' " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
-  GameRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 4096> buffer{};
-  size_t n = 0;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return GlyphGauntlet::Testing::RunShell(std::string("'") + GG_APP_EXE + "' " + args +
+                                          (withErrors ? " 2>&1" : " 2>/dev/null"));
 }
 
 // The name of a mini-game type that has no content yet, if there is one.
@@ -59,15 +49,6 @@ std::optional<std::string> UnbuiltMiniGame() {
   return std::nullopt;
 }
 
-fs::path FreshDir(const std::string& name) {
-  // Each test process has folders of its own: the cases run side by side.
-  const fs::path dir =
-      fs::path(::testing::TempDir()) / ("gg-app-" + name + "-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
 TEST(CommandLineTest, BadArgumentsAndBadAssetsEndWithAClearMessageAndCodeTwo) {
   const GameRun unknown = Game("--no-such-option", true);
   EXPECT_EQ(unknown.code, 2);
@@ -76,7 +57,7 @@ TEST(CommandLineTest, BadArgumentsAndBadAssetsEndWithAClearMessageAndCodeTwo) {
   EXPECT_EQ(Game("--skill 1.5 sim", true).code, 2);
 
   // A configuration with a wrong value: the message names the file and the field.
-  const fs::path assets = FreshDir("bad-assets") / "assets";
+  const fs::path assets = FreshDir("app-bad-assets") / "assets";
   fs::copy(GG_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
   const fs::path config = assets / "config" / "GameConfig.json";
   nlohmann::json json = nlohmann::json::parse(std::ifstream(config));
@@ -126,7 +107,7 @@ TEST(CommandLineTest, SimIsTheSameForTheSameSeedAndDiffersForAnother) {
 // A sure hand wins a whole tournament; a clumsy one is knocked out, restarts and plays on. What
 // the player earned stays in the data folder.
 TEST(CommandLineTest, TournamentsArePlayedToTheirEndAndTheProgressIsKept) {
-  const fs::path data = FreshDir("progress");
+  const fs::path data = FreshDir("app-progress");
   const GameRun won = Game("--data-dir '" + data.string() + "' --seed 5 --skill 1");
   ASSERT_EQ(won.code, 0) << won.out;
   for (const char* moment :
