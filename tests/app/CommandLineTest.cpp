@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -102,6 +103,42 @@ TEST(CommandLineTest, SimIsTheSameForTheSameSeedAndDiffersForAnother) {
   EXPECT_EQ(summary["places"].size(), 2u);
   EXPECT_GT(summary["strokes_accepted"].get<int>(), 0);
   EXPECT_FALSE(summary["timed_out"].get<bool>());
+}
+
+// The sound of a headless tournament, mixed in game time: a mono 16-bit WAV as long as the
+// simulated play, with sound in it and no run of samples stuck at full scale.
+TEST(CommandLineTest, RecordAudioWritesTheSessionsSoundInGameTime) {
+  const fs::path wav = FreshDir("app-audio") / "session.wav";
+  const GameRun run =
+      Game("--seed 3 --skill 1 --record-audio '" + wav.string() + "' sim --tournaments 1 --json");
+  ASSERT_EQ(run.code, 0) << run.out;
+  const double seconds = nlohmann::json::parse(run.out).at("simulated_seconds").get<double>();
+  std::ifstream in(wav, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_GT(bytes.size(), 44u);
+  ASSERT_EQ(bytes.substr(0, 4), "RIFF");
+  ASSERT_EQ(bytes.substr(8, 4), "WAVE");
+  const auto u16 = [&](std::size_t at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(bytes[at])) |
+           static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+  };
+  const auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+  EXPECT_EQ(u16(22), 1u) << "mono";
+  EXPECT_EQ(u16(34), 16u) << "16-bit";
+  const unsigned rate = u32(24);
+  const std::size_t samples = (bytes.size() - 44) / 2;
+  EXPECT_NEAR(static_cast<double>(samples) / rate, seconds, 0.1) << "as long as the play";
+  int loudest = 0;
+  int stuck = 0;
+  int longestStuck = 0;
+  for (std::size_t i = 0; i < samples; ++i) {
+    const int sample = static_cast<int16_t>(u16(44 + 2 * i));
+    loudest = std::max(loudest, std::abs(sample));
+    stuck = std::abs(sample) >= 32767 ? stuck + 1 : 0;
+    longestStuck = std::max(longestStuck, stuck);
+  }
+  EXPECT_GT(loudest, 1000) << "the tournament is heard";
+  EXPECT_LT(longestStuck, 3) << "the mix clips";
 }
 
 // A sure hand wins a whole tournament; a clumsy one is knocked out, restarts and plays on. What
