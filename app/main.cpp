@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/BalanceCommand.h"
 #include "app/EventsCommand.h"
 #include "app/PlayCommand.h"
 #include "app/RecognizeCommand.h"
@@ -149,6 +150,8 @@ int main(int argc, char** argv) {
   events->add_option("--since", eventsOptions.Since,
                      "only events at or after T (YYYY-MM-DD[THH:MM[:SS]] UTC, or epoch ms)");
 
+  GlyphGauntlet::BalanceCommandLine balance(app, GG_SOURCE_DIR "/scripts/balance-report");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -174,6 +177,7 @@ int main(int argc, char** argv) {
   session.Ads.Enabled = !noAds;
 
   if (*recognize) return RecognizeFile({session.AssetsRoot, level}, input);
+  if (balance.IsParsed()) return balance.Run(session, std::cout, std::cerr);
   if (*sim) {
     simOptions.Session = session;
     return GlyphGauntlet::RunSim(simOptions, std::cout, std::cerr);

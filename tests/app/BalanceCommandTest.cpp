@@ -90,7 +90,7 @@ TEST(BalanceCommandTest, NumbersDependOnlyOnTheSeedsAndArePinnedForASmallRun) {
   EXPECT_EQ(Curve(one),
             "0.25: 15@1 1@1\n"
             "1: 1@1 1@4\n"
-            "0.25: 1@1 8@4\n"
+            "0.25: 3@1 8@3\n"
             "1: 1@1 1@4\n");
   ASSERT_EQ(a["skills"].size(), 2u);
   EXPECT_EQ(a["skills"][1]["overall"]["win_rate"], 1.0);

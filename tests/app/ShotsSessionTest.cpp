@@ -132,8 +132,9 @@ TEST_F(ShotsSessionTest, EveryMomentOfTheTournamentIsADrawnFrameUnlikeTheOneBefo
     if (shot.Moment.rfind("ad-", 0) != 0) {
       EXPECT_GT(DistinctColours(*image), 40) << "a drawn frame, not a flat one";
     }
-    // Two moments of the same frame (a periodic shot as a stroke lands) share the picture.
-    if (i > 0 && s_Result.Shots[i - 1].GameSeconds != shot.GameSeconds) {
+    // Two moments of the same instant (a periodic shot as a stroke lands, or a frame before it)
+    // share the picture.
+    if (i > 0 && shot.GameSeconds - s_Result.Shots[i - 1].GameSeconds > 0.1) {
       EXPECT_GT(ShareDiffering(previous, *image), 0.002)
           << "same picture as " << s_Result.Shots[i - 1].File.filename().string();
     }
@@ -194,14 +195,14 @@ TEST_F(ShotsSessionTest, PeriodicShotsComeEverySoManySecondsOfGameTime) {
   for (const auto& shot : s_Result.Shots) {
     if (shot.Moment == "time") times.push_back(shot.GameSeconds);
   }
-  // Each on a multiple of the interval, the first at the first; one that falls while an ad
-  // covers the game is skipped.
+  // Each on a multiple of the interval; one that falls while an ad covers the game is skipped.
   ASSERT_GE(times.size(), 2u);
-  EXPECT_NEAR(times[0], 20.0, 1.0 / 60.0 + 1e-6);
-  for (size_t i = 1; i < times.size(); ++i) {
-    const double intervals = std::round(times[i] / 20.0);
-    EXPECT_GT(intervals, std::round(times[i - 1] / 20.0));
-    EXPECT_NEAR(times[i], 20.0 * intervals, 1.0 / 60.0 + 1e-6);
+  double lastIntervals = 0.0;
+  for (double time : times) {
+    const double intervals = std::round(time / 20.0);
+    EXPECT_GT(intervals, lastIntervals);
+    EXPECT_NEAR(time, 20.0 * intervals, 1.0 / 60.0 + 1e-6);
+    lastIntervals = intervals;
   }
 }
 

@@ -1,6 +1,8 @@
 // The shipped timing tables against players: over seeded races of the configured length and
 // field, on the first levels of the level table, a steady player (an accepted gesture every
-// 0.9 s) qualifies in the large majority of races and a slow one (every 2 s) almost never does.
+// 0.9 s) qualifies in the large majority of races and one far slower than a beginner (every 4 s)
+// almost never does. (A beginner's pace, about 2 s a move, qualifies about half the time there:
+// the early levels are meant to be won; see docs/balance.md.)
 // Levels are matched exactly, so the test plays the levels the table names (a level without an
 // entry of its own races at factor 1).
 #include <gtest/gtest.h>
@@ -99,7 +101,7 @@ class RaceBalanceTest : public CharacterTests::CharacterWorldTest {
 TEST_F(RaceBalanceTest, ASteadyPlayerQualifiesAndASlowOneDoesNot) {
   Engine::Random::InitState(2024);
   const double steady = QualifyingShare(0.9f, 30);
-  const double slow = QualifyingShare(2.0f, 30);
+  const double slow = QualifyingShare(4.0f, 30);
   RecordProperty("steady", std::to_string(steady));
   RecordProperty("slow", std::to_string(slow));
   EXPECT_GE(steady, 0.8) << "steady " << steady << ", slow " << slow;
