@@ -375,8 +375,10 @@ void ClimbRoad::DropOff() {
       skin->AnimatorIK->DisableIK(0, Engine::AvatarIKGoal::RightHand, k_IKBlendTime, Ease::OutSine);
     }
     ReachArms(skin, false);
-    // The muscles go limp so the body falls as a ragdoll.
+    // The muscles go limp and the pins let go, so the body falls as a ragdoll whatever the
+    // profile holds.
     skin->SetMuscleData(eMusclePropType::PodiumFall);
+    if (Engine::Puppet* puppet = skin->Puppet()) puppet->SetPinWeight(0.0f);
     SetTrigger(skin, eParameter::Defeat);
     for (Characters::CharacterPart* fist : {skin->LeftFist(), skin->RightFist()}) {
       if (fist != nullptr) fist->SetIsKinematic(false);
