@@ -59,9 +59,12 @@ void MiniGameClimbing::onStart() {
     const Engine::Vector3 position = ground->localPosition();
     ground->SetLocalPosition({m_LevelData.GroundOffset, position.y, position.z});
   }
+  // The wall rises to the top of the lanes and, like the floor, spans them all.
   if (Engine::Transform* wall = m_LevelData.Wall.Get()) {
     const Engine::Vector3 scale = wall->localScale();
-    wall->SetLocalScale({scale.x, height, scale.z});
+    wall->SetLocalScale({width, height, scale.z});
+    const Engine::Vector3 position = wall->localPosition();
+    wall->SetLocalPosition({m_LevelData.GroundOffset, position.y, position.z});
   }
   if (ClimbFinish* finish = m_ClimbFinish.Get()) {
     Engine::Transform& node = finish->transform();

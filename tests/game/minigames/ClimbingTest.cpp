@@ -102,6 +102,8 @@ TEST_F(ClimbingTest, LanesOfAlternatingHooksUnderASizedWallFloorAndFinish) {
   EXPECT_NEAR(data.Ground->localPosition().x, level.GroundOffset, kTolerance);
   const float top = climb.Roads()[0]->Height();
   EXPECT_NEAR(data.Wall->localScale().y, top, kTolerance);
+  EXPECT_NEAR(data.Wall->localScale().x, width, kTolerance) << "the wall spans every lane";
+  EXPECT_NEAR(data.Wall->localPosition().x, level.GroundOffset, kTolerance);
   const auto& finish = *climb.GetClimbFinish();
   EXPECT_NEAR(finish.transform().localPosition().x, level.GroundOffset, kTolerance);
   EXPECT_NEAR(finish.transform().localPosition().y, top, kTolerance);
