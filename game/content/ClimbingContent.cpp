@@ -395,6 +395,20 @@ std::optional<CameraShot> ClimbingContent::Framing(const Engine::GameObject& i_M
   return camera;
 }
 
+std::vector<Engine::Subscription> ClimbingContent::ShotsMoments(const AskForShot& i_Ask) const {
+  // The pieces and the falling body are in the air; the confetti is up.
+  constexpr double kFallDelay = 0.3;
+  constexpr double kTopDelay = 0.5;
+  std::vector<Engine::Subscription> subscriptions;
+  subscriptions.push_back(ClimbRoad::FallListeners.Subscribe(
+      [i_Ask](Characters::CharacterBase&) { i_Ask("climb-fall", kFallDelay); }));
+  subscriptions.push_back(
+      ClimbRoad::FinishListeners.Subscribe([i_Ask](Characters::CharacterBase&, bool i_Won) {
+        if (i_Won) i_Ask("climb-top", kTopDelay);
+      }));
+  return subscriptions;
+}
+
 std::vector<Engine::Subscription> ClimbingContent::Commentate(
     const std::function<void(const std::string&)>& i_Say) const {
   std::vector<Engine::Subscription> subscriptions;

@@ -143,6 +143,9 @@ class ClimbingContent final : public MiniGameContent {
   RouletteIconLook RouletteIcon() const override { return m_Data.RouletteIcon; }
   // A second after the countdown: the climbers on their first hooks.
   const char* ShotsMoment() const override { return "climb"; }
+  // A climber dropping off with its hook in pieces ("climb-fall"), and a winner over the top
+  // among its confetti ("climb-top").
+  std::vector<Engine::Subscription> ShotsMoments(const AskForShot& i_Ask) const override;
   // Every climber who drops off (the finishes are the tournament's own lines).
   std::vector<Engine::Subscription> Commentate(
       const std::function<void(const std::string&)>& i_Say) const override;

@@ -304,6 +304,9 @@ TEST_P(PlayedClimbTest, AClimbIsPlayedThroughTheFrameLoop) {
   const auto content = std::make_shared<const ClimbingContent>(templateData);
   const std::vector<Engine::Subscription> commentary =
       content->Commentate([&](const std::string& line) { lines.push_back(line); });
+  std::vector<std::string> moments;
+  const std::vector<Engine::Subscription> shots =
+      content->ShotsMoments([&](const std::string& moment, double) { moments.push_back(moment); });
   long fallen = 0;
   Engine::Subscription falls =
       ClimbRoad::FallListeners.Subscribe([&](CharacterBase&) { fallen += 1; });
@@ -329,6 +332,9 @@ TEST_P(PlayedClimbTest, AClimbIsPlayedThroughTheFrameLoop) {
     return std::count_if(lines.begin(), lines.end(),
                          [&](const std::string& l) { return l.find(part) != std::string::npos; });
   };
+  // Its moments in `shots`: every winner over the top, every fall.
+  EXPECT_EQ(std::count(moments.begin(), moments.end(), "climb-top"), 2);
+  EXPECT_EQ(std::count(moments.begin(), moments.end(), "climb-fall"), fallen);
   // Every fall is told, the player's only when it fell.
   EXPECT_EQ(told("drops off the wall"), static_cast<long>(fallen));
   EXPECT_EQ(told("You ("), draws ? 0 : 1);
