@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -34,11 +35,89 @@ constexpr float kAfterTap = 0.4f;
 // How often the player looks at the screen for something to do while idle.
 constexpr float kGlance = 0.1f;
 
-float clumsinessOf(float i_Skill) { return 1.0f - std::clamp(i_Skill, 0.0f, 1.0f); }
+// A draw around `i_Usual`, `i_Spread` of it either way.
+float around(float i_Usual, float i_Spread) {
+  const float spread = std::clamp(i_Spread, 0.0f, 0.9f);
+  return i_Usual * Engine::Random::RangeInclusive(1.0f - spread, 1.0f + spread);
+}
 
 }  // namespace
 
+void DescribeRecord(Engine::RecordSchema<AutoPlayer::Calibration::Anchor>& r) {
+  using Anchor = AutoPlayer::Calibration::Anchor;
+  r.Field("Skill", &Anchor::Skill).Range(0.0f, 1.0f);
+  r.Field("ReactionSeconds", &Anchor::ReactionSeconds).Range(0.0f, 5.0f);
+  r.Field("RefusedShare", &Anchor::RefusedShare).Range(0.0f, 1.0f);
+  r.Field("DrawSeconds", &Anchor::DrawSeconds)
+      .NonEmpty()
+      .Check(
+          [](const std::map<AutoPlayer::eType, float>& i_Seconds) {
+            return std::all_of(i_Seconds.begin(), i_Seconds.end(),
+                               [](const auto& i_Entry) { return i_Entry.second > 0.0f; });
+          },
+          "every shape takes more than 0 seconds");
+}
+
+void DescribeRecord(Engine::RecordSchema<AutoPlayer::Calibration>& r) {
+  using Calibration = AutoPlayer::Calibration;
+  r.Field("About", &Calibration::About);
+  r.Field("DrawSpread", &Calibration::DrawSpread).Range(0.0f, 0.9f);
+  r.Field("ReactionSpread", &Calibration::ReactionSpread).Range(0.0f, 0.9f);
+  r.Field("Anchors", &Calibration::Anchors)
+      .NonEmpty()
+      .Check(
+          [](const std::vector<Calibration::Anchor>& i_Anchors) {
+            for (size_t i = 1; i < i_Anchors.size(); ++i) {
+              if (!(i_Anchors[i - 1].Skill < i_Anchors[i].Skill)) return false;
+            }
+            return true;
+          },
+          "the anchors are in ascending order of Skill, each skill once");
+}
+
+AutoPlayer::Calibration AutoPlayer::Calibration::Load(const Engine::Assets& i_Assets) {
+  return i_Assets.Load<Calibration>(kAssetPath);
+}
+
+template <class F>
+float AutoPlayer::Calibration::atSkill(float i_Skill, F i_Figure) const {
+  if (Anchors.empty()) return 0.0f;
+  if (Anchors.size() == 1) return i_Figure(Anchors.front());
+  const float skill = std::clamp(i_Skill, 0.0f, 1.0f);
+  // The segment the skill falls in; the first or last one, extended, outside the anchors.
+  size_t upper = 1;
+  while (upper + 1 < Anchors.size() && skill > Anchors[upper].Skill) ++upper;
+  const Anchor& a = Anchors[upper - 1];
+  const Anchor& b = Anchors[upper];
+  const float t = (skill - a.Skill) / (b.Skill - a.Skill);
+  return std::max(0.0f, i_Figure(a) + (i_Figure(b) - i_Figure(a)) * t);
+}
+
+float AutoPlayer::Calibration::ReactionSeconds(float i_Skill) const {
+  return atSkill(i_Skill, [](const Anchor& i_Anchor) { return i_Anchor.ReactionSeconds; });
+}
+
+float AutoPlayer::Calibration::RefusedShare(float i_Skill) const {
+  return std::min(1.0f,
+                  atSkill(i_Skill, [](const Anchor& i_Anchor) { return i_Anchor.RefusedShare; }));
+}
+
+float AutoPlayer::Calibration::DrawSeconds(eType i_Type, float i_Skill) const {
+  return atSkill(i_Skill, [i_Type](const Anchor& i_Anchor) {
+    if (const auto found = i_Anchor.DrawSeconds.find(i_Type); found != i_Anchor.DrawSeconds.end()) {
+      return found->second;
+    }
+    std::vector<float> all;
+    for (const auto& [type, seconds] : i_Anchor.DrawSeconds) all.push_back(seconds);
+    if (all.empty()) return 1.0f;
+    std::nth_element(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(all.size() / 2),
+                     all.end());
+    return all[all.size() / 2];
+  });
+}
+
 void AutoPlayer::OnEnable() {
+  if (!m_HasCalibration) SetCalibration(Calibration::Load(Engine::Assets::Main()));
   m_Subscriptions.push_back(ZandrelSDKSlim::GameManagerBase::OnLevelStarted.Subscribe(
       [this] { m_IsLevelStarted = true; }));
   m_Subscriptions.push_back(
@@ -56,7 +135,7 @@ Engine::Routine AutoPlayer::play() {
   while (true) {
     if (Engine::GameObject* target = visibleTapTarget()) {
       const Engine::Ref<Engine::GameObject> seen(target);
-      co_await Engine::Seconds(reactionTime());
+      co_await Engine::RealSeconds(reactionTime());
       // Still there after the reaction? Then press it.
       if (seen && visibleTapTarget() == seen.Get()) co_await tap(*seen.Get());
       continue;
@@ -65,7 +144,7 @@ Engine::Routine AutoPlayer::play() {
       co_await draw(asked);
       continue;
     }
-    co_await Engine::Seconds(kGlance);
+    co_await Engine::RealSeconds(kGlance);
   }
 }
 
@@ -82,19 +161,20 @@ Engine::Routine AutoPlayer::tap(Engine::GameObject& i_Target) {
   device.SetPointer(at, false);
   ++m_Taps;
   TapListeners.Raise(name);
-  co_await Engine::Seconds(kAfterTap);
+  co_await Engine::RealSeconds(kAfterTap);
 }
 
 Engine::Routine AutoPlayer::draw(eType i_Asked) {
-  const float clumsiness = clumsinessOf(m_Settings.Skill);
   Stroke stroke;
   stroke.Asked = i_Asked;
-  float wait = reactionTime();
-  if (Engine::Random::Value() < 0.25f * clumsiness) {
+  // Every wait of the player is in real seconds: a person lives in real time, and a clock
+  // stopped by the game (time scale 0, as a tutorial's pause) must not stall the player.
+  if (m_Settings.NewPlayerHesitation > 0.0f) {
     stroke.Hesitated = true;
-    wait += Engine::Random::RangeInclusive(0.6f, 1.5f);
+    co_await Engine::RealSeconds(m_Settings.NewPlayerHesitation);
+  } else {
+    co_await Engine::RealSeconds(reactionTime());
   }
-  co_await Engine::Seconds(wait);
   // The task may have changed meanwhile (the race ended, the stone was taken).
   if (askedGesture() != i_Asked) co_return;
 
@@ -107,7 +187,9 @@ Engine::Routine AutoPlayer::draw(eType i_Asked) {
     co_await Engine::NextFrame();
     co_return;
   }
-  stroke.Drawn = Engine::Random::Value() < 0.2f * clumsiness ? wrongShapeFor(i_Asked) : i_Asked;
+  // A mistake as often as people's strokes are refused: the shape drawn is another one.
+  const bool mistake = Engine::Random::Value() < m_Calibration.RefusedShare(m_Settings.Skill);
+  stroke.Drawn = mistake ? wrongShapeFor(i_Asked) : i_Asked;
   const Data::GestureTemplatesAsset::Line* line = lineOf(stroke.Drawn);
   if (line == nullptr) {
     co_await Engine::NextFrame();
@@ -115,9 +197,13 @@ Engine::Routine AutoPlayer::draw(eType i_Asked) {
   }
   const Engine::Vector2 size = max - min;
   const float across = 0.55f * std::min(size.x, size.y);
-  const DemoStroke path = DemoStroke::FromLine(
-      *line, DemoStroke::RandomStyle((min + max) * 0.5f, across, m_Settings.Skill));
-  const std::vector<Engine::Vector2> frames = path.FramePositions(Engine::Time::deltaTime());
+  DemoStroke::Style style = DemoStroke::RandomStyle((min + max) * 0.5f, across, m_Settings.Skill);
+  style.Seconds =
+      around(m_Calibration.DrawSeconds(stroke.Drawn, m_Settings.Skill), m_Calibration.DrawSpread);
+  const DemoStroke path = DemoStroke::FromLine(*line, style);
+  // A finger moves in real time, whatever the game's clock does.
+  const std::vector<Engine::Vector2> frames =
+      path.FramePositions(Engine::Time::unscaledDeltaTime());
   Engine::InputDevice& device = Engine::Input::Of(world()).device();
   for (const Engine::Vector2& at : frames) {
     device.SetPointer(at, true);
@@ -128,9 +214,9 @@ Engine::Routine AutoPlayer::draw(eType i_Asked) {
   ++m_StrokesDrawn;
   StrokeListeners.Raise(stroke);
   const int verdictsBefore = m_Verdicts;
-  const float deadline = Engine::Time::time() + kVerdictPatience;
+  const float deadline = Engine::Time::unscaledTime() + kVerdictPatience;
   co_await Engine::Until([this, verdictsBefore, deadline] {
-    return m_Verdicts > verdictsBefore || Engine::Time::time() > deadline;
+    return m_Verdicts > verdictsBefore || Engine::Time::unscaledTime() > deadline;
   });
 }
 
@@ -211,8 +297,7 @@ AutoPlayer::eType AutoPlayer::wrongShapeFor(eType i_Asked) const {
 }
 
 float AutoPlayer::reactionTime() const {
-  const float clumsiness = clumsinessOf(m_Settings.Skill);
-  return 0.25f + 0.45f * clumsiness + Engine::Random::RangeInclusive(0.0f, 0.25f);
+  return around(m_Calibration.ReactionSeconds(m_Settings.Skill), m_Calibration.ReactionSpread);
 }
 
 bool AutoPlayer::screenRectOf(const Engine::RectTransform& i_Rect, Engine::Vector2& o_Min,

@@ -4,12 +4,16 @@
 // human reaction time and draws that gesture on the drawing zone as pointer positions frame by
 // frame (a stroke made from the gesture's template, see DemoStroke), so the capture and the
 // recognizer judge it as they judge a finger. Its skill (0 … 1) sets how quickly it reacts, how
-// steady its hand is, how often it hesitates and how often it draws the wrong shape.
+// long each shape takes to draw, how steady its hand is and how often it draws the wrong shape;
+// the times and the rate of mistakes come from real people's strokes (Calibration).
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/assets/RecordSchema.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -21,6 +25,7 @@
 #include "game/gestures/GestureType.h"
 
 namespace Engine {
+class Assets;
 class GameObject;
 class RectTransform;
 }  // namespace Engine
@@ -37,11 +42,53 @@ class AutoPlayer final : public Engine::Component {
  public:
   using eType = Data::GestureType::eType;
 
+  // How people play, at a few skills (a beginner, a typical careful player, an expert): their
+  // reaction to a new sign, how long each shape takes them to draw and how often the game
+  // refuses their strokes. Made from real strokes by scripts/derive-demo-player; a skill between
+  // two anchors gets figures in between, one outside them those of its nearest two, extended.
+  struct Calibration {
+    static constexpr const char* kAssetPath = "characters/demo-player.json";
+
+    struct Anchor {
+      float Skill = 0.75f;
+      float ReactionSeconds = 0.5f;
+      // The share of strokes of the asked shape the game refuses.
+      float RefusedShare = 0.1f;
+      // Seconds from the touch to the lift, per shape.
+      std::map<eType, float> DrawSeconds;
+
+      friend void DescribeRecord(Engine::RecordSchema<Anchor>& r);
+    };
+
+    std::string About;
+    // One person's strokes of one shape vary this much around their usual time (a fraction).
+    float DrawSpread = 0.2f;
+    // A reaction varies this much around the usual one (a fraction).
+    float ReactionSpread = 0.2f;
+    // In ascending order of Skill.
+    std::vector<Anchor> Anchors;
+
+    float ReactionSeconds(float i_Skill) const;
+    float RefusedShare(float i_Skill) const;
+    // A shape the anchors do not time takes the anchors' median time.
+    float DrawSeconds(eType i_Type, float i_Skill) const;
+
+    static Calibration Load(const Engine::Assets& i_Assets);
+    friend void DescribeRecord(Engine::RecordSchema<Calibration>& r);
+
+   private:
+    template <class F>
+    float atSkill(float i_Skill, F i_Figure) const;
+  };
+
   struct Settings {
     float Skill = 0.75f;
     // Controls the player taps when it sees them (buttons, tap areas), by object name, first
     // listed first.
     std::vector<std::string> TapTargets;
+    // Seconds a new player looks at the sign before each stroke, in unscaled time (a tutorial
+    // may stop the game's clock while it shows the sign); 0 = off, the usual reaction time.
+    float NewPlayerHesitation = 0.0f;
   };
 
   // What the player meant to draw, and what it drew (the two differ for a wrong shape).
@@ -63,6 +110,12 @@ class AutoPlayer final : public Engine::Component {
   void SetContents(std::shared_ptr<const MiniGameContents> i_Contents) {
     m_Contents = std::move(i_Contents);
   }
+  // How people of each skill play; loaded from the asset folder when it is enabled without one.
+  void SetCalibration(Calibration i_Calibration) {
+    m_Calibration = std::move(i_Calibration);
+    m_HasCalibration = true;
+  }
+  const Calibration& GetCalibration() const { return m_Calibration; }
   // The shapes it knows how to draw (the gesture catalogue's templates).
   void SetTemplates(Data::GestureTemplatesAsset i_Templates) {
     m_Templates = std::move(i_Templates);
@@ -95,6 +148,8 @@ class AutoPlayer final : public Engine::Component {
                     Engine::Vector2& o_Max) const;
 
   Settings m_Settings;
+  Calibration m_Calibration;
+  bool m_HasCalibration = false;
   std::shared_ptr<const MiniGameContents> m_Contents;
   Data::GestureTemplatesAsset m_Templates;
   bool m_IsLevelStarted = false;

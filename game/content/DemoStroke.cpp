@@ -92,6 +92,12 @@ DemoStroke DemoStroke::FromLine(const Data::GestureTemplatesAsset::Line& i_Line,
                          Engine::Random::RangeInclusive(-1.0f, 1.0f) * i_Style.Tremor};
     points[i] += drift.At(u, amplitude) + tremor;
   }
+  if (i_Style.Seconds > 0.0f) {
+    float length = 0.0f;
+    for (size_t i = 1; i < points.size(); ++i)
+      length += Vector2::Distance(points[i - 1], points[i]);
+    stroke.m_Speed = std::max(length / i_Style.Seconds, kSlowestFinger);
+  }
   stroke.m_Path = std::move(points);
   stroke.m_IsCorner = std::move(isCorner);
   return stroke;

@@ -22,6 +22,9 @@ class DemoStroke final {
     float Wobble = 0.0f;                  // amplitude of the slow drift, as a fraction of Size
     float Tremor = 0.0f;                  // per-point noise, in pixels
     float Speed = 900.0f;                 // pixels per second along the line
+    // When above 0, the trace takes this long from the touch to the lift (Speed follows from the
+    // drawn line's length), as a person's stroke of that shape does.
+    float Seconds = 0.0f;
   };
 
   // The style a person of that skill (0 clumsy … 1 sure) draws with, centred on `i_Centre`

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -103,6 +104,33 @@ TEST(CommandLineTest, SimIsTheSameForTheSameSeedAndDiffersForAnother) {
   EXPECT_EQ(summary["places"].size(), 2u);
   EXPECT_GT(summary["strokes_accepted"].get<int>(), 0);
   EXPECT_FALSE(summary["timed_out"].get<bool>());
+}
+
+// What the analytics services were told about a headless tournament, as `events --summary` reads
+// it back from the data folder, matches what the tournament did: a level start per round and a
+// report per ad the tally counted.
+TEST(CommandLineTest, EventsSummaryTellsTheTournamentsLevelsAndAds) {
+  const fs::path data = FreshDir("app-events");
+  const GameRun sim =
+      Game("--seed 7 --data-dir '" + data.string() + "' sim --tournaments 2 --json");
+  ASSERT_EQ(sim.code, 0) << sim.out;
+  const nlohmann::json played = nlohmann::json::parse(sim.out);
+  const GameRun events = Game("--data-dir '" + data.string() + "' events --summary --json");
+  ASSERT_EQ(events.code, 0) << events.out;
+  std::map<std::string, int> told;
+  for (const nlohmann::json& row : nlohmann::json::parse(events.out)) {
+    told[row.at("service").get<std::string>() + " " + row.at("name").get<std::string>()] =
+        row.at("count").get<int>();
+  }
+  EXPECT_EQ(told["AppMetrica level_start"], played.at("rounds").get<int>());
+  const nlohmann::json& ads = played.at("ads");
+  EXPECT_GT(
+      ads.at("rewarded_videos_rewarded").get<int>() + ads.at("interstitials_shown").get<int>(), 0)
+      << "the seed's tournaments show ads";
+  EXPECT_EQ(told["AppsFlyer ad_reward"], ads.at("rewarded_videos_rewarded").get<int>());
+  EXPECT_EQ(told["AppsFlyer ad_intersititial"], ads.at("interstitials_shown").get<int>());
+  EXPECT_EQ(told["AppsFlyer ad_banner"], ads.at("banners_shown").get<int>());
+  EXPECT_EQ(told["AppsFlyer app_launch"], 1);
 }
 
 // The sound of a headless tournament, mixed in game time: a mono 16-bit WAV as long as the

@@ -51,6 +51,20 @@ TEST(DemoStrokeTest, FramesWalkAtFingerSpeedAndDwellOnEveryCorner) {
   EXPECT_NEAR(static_cast<double>(frames.size()), 2 * 33.5 + 1, 3.0);
 }
 
+// A stroke given a duration takes that long whatever its size (a person's time for the shape),
+// up to the frames the finger dwells on the corners.
+TEST(DemoStrokeTest, AStrokeWithADurationTakesThatLongAtAnySize) {
+  GestureTemplatesAsset::Line square{true, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+  for (float size : {150.0f, 600.0f}) {
+    DemoStroke::Style style;
+    style.Size = size;
+    style.Speed = 5000.0f;  // overridden by the duration
+    style.Seconds = 1.5f;
+    const auto frames = DemoStroke::FromLine(square, style).FramePositions(1.0f / 60.0f);
+    EXPECT_NEAR(static_cast<double>(frames.size()), 1.5 * 60 + 1, 5.0) << size;
+  }
+}
+
 TEST(DemoStrokeTest, OddLinesGiveShortOrEmptyTracesWithoutFailing) {
   DemoStroke::Style style;
   EXPECT_TRUE(DemoStroke::FromLine({false, {}}, style).FramePositions(0.016f).empty());
