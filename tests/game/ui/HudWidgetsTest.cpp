@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -118,7 +119,8 @@ TEST_F(HudWidgetsTest, NameIsStoredAsTypedAndAnEmptiedFieldShowsTheDefaultName) 
     RunFrames(1);
   }
   EXPECT_EQ(field.text(), "");
-  EXPECT_EQ(StorageManager::Instance().PlayerName(), "") << "the empty name is stored as typed";
+  EXPECT_EQ(Engine::PlayerPrefs::GetString(StorageManager::k_PlayerName, "unset"), "")
+      << "the empty name is stored as typed";
   EXPECT_EQ(label.text(), PlayerNameInput::ShownName(""));
   EXPECT_EQ(PlayerNameInput::ShownName(""), "Player") << "the configured default name";
 
