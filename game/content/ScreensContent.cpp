@@ -1,6 +1,7 @@
 // Building the round's screens from their settings.
 #include "game/content/ScreensContent.h"
 
+#include "engine/animation/AnimatorControllerLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -31,38 +32,10 @@ using namespace UI;
 
 namespace {
 
-Engine::RectTransform& Stretch(Engine::GameObject& i_Object) {
-  Engine::RectTransform& rect = Engine::RectTransform::Ensure(i_Object);
-  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect.SetSizeDelta({0.0f, 0.0f});
-  rect.SetAnchoredPosition({0.0f, 0.0f});
-  return rect;
-}
-
-Engine::RectTransform& Place(Engine::GameObject& i_Object, Engine::Vector2 i_Position,
-                             Engine::Vector2 i_Size) {
-  Engine::RectTransform& rect = Engine::RectTransform::Ensure(i_Object);
-  rect.SetSizeDelta(i_Size);
-  rect.SetAnchoredPosition(i_Position);
-  return rect;
-}
-
-Engine::Text& Caption(Engine::GameObject& i_Object, const std::string& i_Text, int i_FontSize,
-                      Engine::Color i_Color) {
-  auto& text = i_Object.AddComponent<Engine::Text>();
-  text.SetText(i_Text);
-  text.SetFontSize(i_FontSize);
-  text.SetColor(i_Color);
-  text.SetAlignment(Engine::TextAnchor::MiddleCenter);
-  // Captions never catch the pointer: a tap goes to the control beneath.
-  text.SetRaycastTarget(false);
-  return text;
-}
-
 void BuildElement(Engine::GameObject& i_Root, const ScreenElementData& i_Data) {
   Engine::World& world = i_Root.world();
   Engine::GameObject& object = world.CreateGameObject(i_Data.Name, &i_Root);
-  Place(object, i_Data.Position, i_Data.Size);
+  ScreensContent::Place(object, i_Data.Position, i_Data.Size);
   if (i_Data.Background) {
     auto& image = object.AddComponent<Engine::Image>();
     image.SetColor(*i_Data.Background);
@@ -72,8 +45,9 @@ void BuildElement(Engine::GameObject& i_Root, const ScreenElementData& i_Data) {
     // A picture and a caption on one object would share one fade; the caption gets its own.
     Engine::GameObject& holder =
         i_Data.Background ? world.CreateGameObject("Caption", &object) : object;
-    if (i_Data.Background) Stretch(holder);
-    Engine::Text& caption = Caption(holder, i_Data.Text, i_Data.FontSize, i_Data.TextColor);
+    if (i_Data.Background) ScreensContent::Stretch(holder);
+    Engine::Text& caption =
+        ScreensContent::AddCaption(holder, i_Data.Text, i_Data.FontSize, i_Data.TextColor);
     if (i_Data.Bold) caption.SetFontStyle(Engine::FontStyle::Bold);
     if (i_Data.TextEffect) ScreensContent::AddTextEffect(holder, *i_Data.TextEffect);
   }
@@ -87,11 +61,11 @@ template <class TScreen>
 ScreenHandles BuildScreen(Engine::GameObject& i_Parent, const ScreenData& i_Data) {
   Engine::World& world = i_Parent.world();
   Engine::GameObject& object = world.CreateGameObject("", &i_Parent);
-  Stretch(object);
+  ScreensContent::Stretch(object);
   auto& screen = object.AddComponent<TScreen>();
   object.SetName(screen.ClassName());
   Engine::GameObject& root = world.CreateGameObject("Root", &object);
-  Engine::RectTransform& rootRect = Stretch(root);
+  Engine::RectTransform& rootRect = ScreensContent::Stretch(root);
   // Closed until its events open it.
   root.SetActive(false);
   screen.HideOnReset = i_Data.HideOnReset;
@@ -107,6 +81,34 @@ ScreenHandles BuildScreen(Engine::GameObject& i_Parent, const ScreenData& i_Data
 
 }  // namespace
 
+Engine::RectTransform& ScreensContent::Stretch(Engine::GameObject& i_Object) {
+  Engine::RectTransform& rect = Engine::RectTransform::Ensure(i_Object);
+  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect.SetSizeDelta({0.0f, 0.0f});
+  rect.SetAnchoredPosition({0.0f, 0.0f});
+  return rect;
+}
+
+Engine::RectTransform& ScreensContent::Place(Engine::GameObject& i_Object,
+                                             Engine::Vector2 i_Position, Engine::Vector2 i_Size) {
+  Engine::RectTransform& rect = Engine::RectTransform::Ensure(i_Object);
+  rect.SetSizeDelta(i_Size);
+  rect.SetAnchoredPosition(i_Position);
+  return rect;
+}
+
+Engine::Text& ScreensContent::AddCaption(Engine::GameObject& i_Object, const std::string& i_Text,
+                                         int i_FontSize, Engine::Color i_Color) {
+  auto& text = i_Object.AddComponent<Engine::Text>();
+  text.SetText(i_Text);
+  text.SetFontSize(i_FontSize);
+  text.SetColor(i_Color);
+  text.SetAlignment(Engine::TextAnchor::MiddleCenter);
+  // Captions never catch the pointer: a tap goes to the control beneath.
+  text.SetRaycastTarget(false);
+  return text;
+}
+
 std::vector<std::pair<std::string, const ScreenHandles*>> ScreensHandles::All() const {
   return {{"ScreenWelcomeLobby", &WelcomeLobby},
           {"ScreenLobbyInfo", &LobbyInfo},
@@ -121,7 +123,12 @@ std::vector<std::pair<std::string, const ScreenHandles*>> ScreensHandles::All() 
 }
 
 ScreensData ScreensContent::LoadData(const Engine::Assets& i_Assets) {
-  return i_Assets.Load<ScreensData>(ScreensData::kAssetPath);
+  ScreensData data = i_Assets.Load<ScreensData>(ScreensData::kAssetPath);
+  if (data.Hud.ShowFinger) {
+    data.Hud.FingerController =
+        Engine::LoadAnimatorController(i_Assets.PathOf("animation/finger.json").string());
+  }
+  return data;
 }
 
 Engine::Prefab ScreensContent::IconPrefab(const RouletteData& i_Data) {
@@ -138,7 +145,7 @@ Engine::Prefab ScreensContent::IconPrefab(const RouletteData& i_Data) {
       image.SetRaycastTarget(false);
       Engine::GameObject& label = world.CreateGameObject("Caption", &object);
       Stretch(label);
-      Caption(label, picture.Caption, i_Data.IconFontSize, Engine::Color::white());
+      AddCaption(label, picture.Caption, i_Data.IconFontSize, Engine::Color::white());
       if (i_Data.IconTextEffect) AddTextEffect(label, *i_Data.IconTextEffect);
       icon.m_IconsData.push_back({picture.MiniGameType, Engine::Ref<Engine::GameObject>(object)});
     }
@@ -245,13 +252,16 @@ ScreensHandles ScreensContent::Build(Engine::Transform& i_Canvas, const ScreensD
     Engine::GameObject& root = handles.Timer.Root->gameObject();
     Engine::GameObject& caption = world.CreateGameObject("Caption", &root);
     Place(caption, i_Data.Timer.Position, i_Data.Timer.Size);
-    Engine::Text& text = Caption(caption, "", i_Data.Timer.FontSize, Engine::Color::white());
+    Engine::Text& text = AddCaption(caption, "", i_Data.Timer.FontSize, Engine::Color::white());
     if (i_Data.Timer.TextEffect) AddTextEffect(caption, *i_Data.Timer.TextEffect);
     auto& countdown = root.AddComponent<TimerGo>();
     countdown.m_Text = &text;
     countdown.m_ScreenTimer = dynamic_cast<ScreenTimer*>(handles.Timer.Screen.Get());
     handles.Countdown = &countdown;
   }
+
+  handles.Hud = HudContent::Build(handles.Game.Root->gameObject(),
+                                  handles.WelcomeLobby.Root->gameObject(), i_Data.Hud);
   return handles;
 }
 
@@ -338,6 +348,7 @@ void DescribeRecord(Engine::RecordSchema<ScreensData>& r) {
   r.Field("ScreenTop", &ScreensData::ScreenTop);
   r.Field("Roulette", &ScreensData::Roulette);
   r.Field("Timer", &ScreensData::Timer);
+  r.Field("Hud", &ScreensData::Hud);
 }
 
 }  // namespace ZR::Game::Content

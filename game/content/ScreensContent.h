@@ -1,8 +1,9 @@
 // The screens of a round, built under the canvas from assets/ui/screens.json: every screen with
 // its content root, its animated elements and captions, the welcome lobby's start control, the
-// roulette strip with its icon template and the countdown caption. The handles returned let the
-// scene attach further contents (results panels, the HUD) to the screens' roots; the captions'
-// shadows and outlines (so light text reads on any background) are set from the same file.
+// roulette strip with its icon template, the countdown caption and the widgets (HudContent). The
+// handles returned let the scene attach further contents (results panels, the HUD) to the screens'
+// roots; the captions' shadows and outlines (so light text reads on any background) are set from
+// the same file.
 #pragma once
 
 #include <optional>
@@ -19,6 +20,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
+#include "game/content/HudContent.h"
 #include "game/core/GameConstants.h"
 #include "game/ui/roulette/MiniGamesSearchController.h"
 #include "game/ui/screens/MenuObject.h"
@@ -26,6 +28,7 @@
 
 namespace Engine {
 class GameObject;
+class Text;
 class Transform;
 }  // namespace Engine
 
@@ -149,6 +152,7 @@ struct ScreensData {
   ScreenData ScreenTop;
   RouletteData Roulette;
   TimerCaptionData Timer;
+  HudData Hud;
 
   friend void DescribeRecord(Engine::RecordSchema<ScreensData>& r);
 };
@@ -174,6 +178,7 @@ struct ScreensHandles {
   Engine::Ref<ZandrelSDKSlim::TapToStart> StartControl;
   Engine::Ref<MiniGamesSearchController> Roulette;
   Engine::Ref<TimerGo> Countdown;
+  HudHandles Hud;
 
   // Every screen with its class name, in building (and drawing) order.
   std::vector<std::pair<std::string, const ScreenHandles*>> All() const;
@@ -181,7 +186,8 @@ struct ScreensHandles {
 
 class ScreensContent final {
  public:
-  // Reads assets/ui/screens.json; throws Engine::AssetError.
+  // Reads assets/ui/screens.json (and the finger's animator when it shows); throws
+  // Engine::AssetError.
   static ScreensData LoadData(const Engine::Assets& i_Assets);
 
   // Builds every screen under the canvas, in one creation batch so that the register wakes
@@ -191,6 +197,15 @@ class ScreensContent final {
 
   // The roulette's icon template: one picture per configured mini-game.
   static Engine::Prefab IconPrefab(const RouletteData& i_Data);
+
+  // Layout helpers the screens' contents share: a rectangle stretched over its parent, one of a
+  // size at an anchored position (anchors and pivot at the parent's middle), and a centred
+  // caption that lets the pointer through.
+  static Engine::RectTransform& Stretch(Engine::GameObject& i_Object);
+  static Engine::RectTransform& Place(Engine::GameObject& i_Object, Engine::Vector2 i_Position,
+                                      Engine::Vector2 i_Size);
+  static Engine::Text& AddCaption(Engine::GameObject& i_Object, const std::string& i_Text,
+                                  int i_FontSize, Engine::Color i_Color);
 
   // Adds the effect to a caption's object and returns it (a Shadow or an Outline).
   static Engine::Shadow& AddTextEffect(Engine::GameObject& i_Caption, const TextEffectData& i_Data);
