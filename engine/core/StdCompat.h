@@ -64,11 +64,17 @@ inline std::string Scientific(const std::string& digits, int exponent) {
   return out + tail;
 }
 
-inline std::string Fixed(const std::string& digits, int exponent) {
+// The plain form of the digits; a whole number is written out exactly, as the library does when
+// padding the digits with zeros would give text of the same length.
+template <class F>
+std::string Fixed(const std::string& digits, int exponent, F value) {
   const int count = static_cast<int>(digits.size());
   if (exponent < 0) return "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
-  if (exponent + 1 >= count)
-    return digits + std::string(static_cast<size_t>(exponent + 1 - count), '0');
+  if (exponent + 1 >= count) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%.0f", static_cast<double>(value));
+    return text;
+  }
   return digits.substr(0, static_cast<size_t>(exponent + 1)) + "." +
          digits.substr(static_cast<size_t>(exponent + 1));
 }
@@ -89,7 +95,7 @@ std::to_chars_result ShortestToChars(char* first, char* last, F value, bool scie
     } else {
       const std::string digits = ShortestDigits(negative ? -value : value, exponent);
       const std::string sci = Scientific(digits, exponent);
-      const std::string fixed = Fixed(digits, exponent);
+      const std::string fixed = Fixed(digits, exponent, negative ? -value : value);
       // Without a format the shorter form wins, the plain one on a tie.
       text = scientificOnly || sci.size() < fixed.size() ? sci : fixed;
     }
