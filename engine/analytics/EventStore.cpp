@@ -11,7 +11,7 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/analytics/SqliteSetAside.h"
+#include "engine/storage/SqliteSetAside.h"
 #include "engine/storage/SqliteStatement.h"
 
 namespace Engine::Analytics {
