@@ -104,7 +104,9 @@ void WebPage::StartSession(bool i_Persistent) {
   play.CountTournaments = false;
   try {
     m_Session = std::make_unique<GlyphGauntlet::SessionWorld>(options, play);
-  } catch (const Engine::AssetError& e) {
+  } catch (const std::exception& e) {
+    // A bad asset (or anything else the session could not start with) is said on the page,
+    // never a blank canvas.
     m_Error = e.what();
     ShowPageError(m_Error);
     return;
