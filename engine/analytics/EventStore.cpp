@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <system_error>
 #include <utility>
 
 #include "engine/storage/SqliteSetAside.h"
@@ -220,7 +221,13 @@ class EventStore::Writer final {
 };
 
 EventStore::EventStore(std::filesystem::path i_Path) : m_Path(std::move(i_Path)) {
-  m_Thread = std::thread([this] { Run(); });
+  try {
+    m_Thread = std::thread([this] { Run(); });
+  } catch (const std::system_error&) {
+    // No thread to be had (a browser page without them): each event is written as it comes,
+    // on the thread that records it.
+    m_InlineWriter = std::make_unique<Writer>(m_Path);
+  }
 }
 
 EventStore::~EventStore() {
@@ -230,6 +237,7 @@ EventStore::~EventStore() {
   }
   m_Wake.notify_all();
   if (m_Thread.joinable()) m_Thread.join();
+  if (m_InlineWriter) WriteInline();
 }
 
 void EventStore::Record(AnalyticsEvent i_Event) {
@@ -242,10 +250,15 @@ void EventStore::Record(AnalyticsEvent i_Event) {
     m_Queue.push_back(std::move(i_Event));
     ++m_Recorded;
   }
-  m_Wake.notify_one();
+  if (m_InlineWriter) {
+    WriteInline();
+  } else {
+    m_Wake.notify_one();
+  }
 }
 
 bool EventStore::FlushFor(std::chrono::milliseconds i_Timeout) {
+  if (m_InlineWriter) WriteInline();
   std::unique_lock lock(m_Mutex);
   const std::uint64_t target = m_Recorded;
   const std::uint64_t givenUpBefore = m_GivenUp;
@@ -275,49 +288,60 @@ std::vector<std::filesystem::path> EventStore::MovedAside() const {
 
 void EventStore::Problem(std::string i_Message) { m_Problems.push_back(std::move(i_Message)); }
 
+bool EventStore::WriteNextBatch(Writer& io_Writer, std::unique_lock<std::mutex>& io_Lock) {
+  const std::size_t count = std::min(m_Queue.size(), k_BatchSize);
+  std::vector<AnalyticsEvent> batch(std::make_move_iterator(m_Queue.begin()),
+                                    std::make_move_iterator(m_Queue.begin() + count));
+  m_Queue.erase(m_Queue.begin(), m_Queue.begin() + count);
+  io_Lock.unlock();
+  std::string failure;
+  std::vector<std::filesystem::path> moved;
+  const bool written = io_Writer.Write(batch, failure, moved);
+  const std::string note = io_Writer.TakeSetAsideNote();
+  io_Lock.lock();
+  m_MovedAside.insert(m_MovedAside.end(), moved.begin(), moved.end());
+  if (!note.empty()) Problem(note);
+  if (written) {
+    m_LastFailure.clear();
+    m_Acknowledged += count;
+    m_Committed.notify_all();
+    return true;
+  }
+  // Said once per kind of failure, not at every retry.
+  if (failure != m_LastFailure) Problem("events: " + failure + "; will try again");
+  m_LastFailure = failure;
+  if (m_Stop) {
+    const std::uint64_t lost = count + m_Queue.size();
+    m_Queue.clear();
+    m_GivenUp += lost;
+    Problem("events: " + std::to_string(lost) + " events could not be saved");
+    m_Committed.notify_all();
+    return false;
+  }
+  for (auto it = batch.rbegin(); it != batch.rend(); ++it) m_Queue.push_front(std::move(*it));
+  m_RetryAt = std::chrono::steady_clock::now() + k_RetryDelay;
+  return false;
+}
+
 void EventStore::Run() {
   Writer writer(m_Path);
-  std::string lastFailure;
   std::unique_lock lock(m_Mutex);
-  auto retryAt = std::chrono::steady_clock::time_point{};
   for (;;) {
     m_Wake.wait(lock, [&] { return m_Stop || !m_Queue.empty(); });
     if (m_Queue.empty()) break;  // stopping with nothing left
-    if (!m_Stop && std::chrono::steady_clock::now() < retryAt) {
-      m_Wake.wait_until(lock, retryAt, [&] { return m_Stop; });
+    if (!m_Stop && std::chrono::steady_clock::now() < m_RetryAt) {
+      m_Wake.wait_until(lock, m_RetryAt, [&] { return m_Stop; });
       continue;
     }
-    const std::size_t count = std::min(m_Queue.size(), k_BatchSize);
-    std::vector<AnalyticsEvent> batch(std::make_move_iterator(m_Queue.begin()),
-                                      std::make_move_iterator(m_Queue.begin() + count));
-    m_Queue.erase(m_Queue.begin(), m_Queue.begin() + count);
-    lock.unlock();
-    std::string failure;
-    std::vector<std::filesystem::path> moved;
-    const bool written = writer.Write(batch, failure, moved);
-    const std::string note = writer.TakeSetAsideNote();
-    lock.lock();
-    m_MovedAside.insert(m_MovedAside.end(), moved.begin(), moved.end());
-    if (!note.empty()) Problem(note);
-    if (written) {
-      lastFailure.clear();
-      m_Acknowledged += count;
-      m_Committed.notify_all();
-      continue;
-    }
-    // Said once per kind of failure, not at every retry.
-    if (failure != lastFailure) Problem("events: " + failure + "; will try again");
-    lastFailure = failure;
-    if (m_Stop) {
-      const std::uint64_t lost = count + m_Queue.size();
-      m_Queue.clear();
-      m_GivenUp += lost;
-      Problem("events: " + std::to_string(lost) + " events could not be saved");
-      m_Committed.notify_all();
-      break;
-    }
-    for (auto it = batch.rbegin(); it != batch.rend(); ++it) m_Queue.push_front(std::move(*it));
-    retryAt = std::chrono::steady_clock::now() + k_RetryDelay;
+    if (!WriteNextBatch(writer, lock) && m_Stop) break;
+  }
+}
+
+void EventStore::WriteInline() {
+  std::unique_lock lock(m_Mutex);
+  // A file that failed waits out its retry delay, the events kept queued; stopping tries once.
+  while (!m_Queue.empty() && (m_Stop || std::chrono::steady_clock::now() >= m_RetryAt)) {
+    if (!WriteNextBatch(*m_InlineWriter, lock)) break;
   }
 }
 

@@ -1,15 +1,18 @@
 // The local, durable analytics sink: an SQLite file with one `events` row per event and service.
 // Recording only queues the event; a writer thread of the store's own opens the file, drains the
-// queue in batches (one transaction each) and never touches anything else of the game. An event
+// queue in batches (one transaction each) and never touches anything else of the game (where no
+// thread can start, the recording thread writes each event as it comes). An event
 // is acknowledged once its batch committed; acknowledged events survive the process being killed.
 // A damaged file is moved aside as "<name>.corrupt-<stamp>" and a fresh one started; a busy, full
 // or forbidden one is tried again later with the events kept queued (up to k_MaxQueued).
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -72,6 +75,11 @@ class EventStore final : public IAnalyticsSink {
   class Writer;
 
   void Run();
+  // Writes one batch from the head of the queue (the lock held on entry and on return); on a
+  // failure puts it back (or, stopping, gives up on everything queued) and returns false.
+  bool WriteNextBatch(Writer& io_Writer, std::unique_lock<std::mutex>& io_Lock);
+  // Without a writer thread: writes what is queued on the calling thread.
+  void WriteInline();
   void Problem(std::string i_Message);
 
   std::filesystem::path m_Path;
@@ -86,7 +94,11 @@ class EventStore final : public IAnalyticsSink {
   bool m_Stop = false;
   std::vector<std::string> m_Problems;
   std::vector<std::filesystem::path> m_MovedAside;
+  std::string m_LastFailure;                        // the writer's last failure, said once
+  std::chrono::steady_clock::time_point m_RetryAt;  // no write before, after a failure
   std::thread m_Thread;
+  // The writer when no thread could be started.
+  std::unique_ptr<Writer> m_InlineWriter;
 };
 
 }  // namespace Engine::Analytics

@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/StdCompat.h"
+
 namespace Engine {
 
 class ReadContext final {
@@ -68,7 +70,7 @@ std::string FormatNumber(N value) {
     return value ? "true" : "false";
   } else {
     char text[64];
-    auto result = std::to_chars(text, text + sizeof text, value);
+    auto result = compat::ToChars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
   }
 }

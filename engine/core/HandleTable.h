@@ -24,7 +24,13 @@ class HandleTable {
   // every handle lookup goes through here, many times a frame.
   static HandleTable& Objects();
 
+#if defined(__cpp_lib_constexpr_vector)
   constexpr HandleTable() = default;
+#else
+  // A standard library without constexpr vectors (the browser build's): the table is made
+  // during static initialisation instead, before main and so before any object exists.
+  HandleTable() = default;
+#endif
 
   Handle Allocate(Object* target);
   // Invalidates every handle to the slot; the slot is reused later with a newer generation.
@@ -51,7 +57,11 @@ class HandleTable {
 };
 
 namespace detail {
+#if defined(__cpp_lib_constexpr_vector)
 inline constinit HandleTable g_ObjectHandles;
+#else
+inline HandleTable g_ObjectHandles;
+#endif
 }  // namespace detail
 
 inline HandleTable& HandleTable::Objects() { return detail::g_ObjectHandles; }

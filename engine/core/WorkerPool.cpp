@@ -8,6 +8,7 @@
 #include "engine/core/WorkerPool.h"
 
 #include <chrono>
+#include <system_error>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -56,7 +57,13 @@ void WorkerPool::SetThreadCount(int threads) {
 void WorkerPool::Start() {
   m_Stopping.store(false);
   m_Threads.reserve(static_cast<size_t>(m_ThreadCount));
-  for (int i = 0; i < m_ThreadCount; ++i) m_Threads.emplace_back([this] { WorkerMain(); });
+  try {
+    for (int i = 0; i < m_ThreadCount; ++i) m_Threads.emplace_back([this] { WorkerMain(); });
+  } catch (const std::system_error&) {
+    // No threads to be had (a browser page without them): the caller runs every task itself.
+    Stop();
+    m_ThreadCount = 0;
+  }
 }
 
 void WorkerPool::Stop() {
@@ -72,11 +79,11 @@ void WorkerPool::Stop() {
 
 void WorkerPool::RunTasks(size_t count, TaskFn fn, void* context) {
   if (count == 0) return;
+  if (m_ThreadCount > 0 && count > 1 && m_Threads.empty()) Start();
   if (m_ThreadCount == 0 || count == 1) {
     for (size_t i = 0; i < count; ++i) fn(context, i);
     return;
   }
-  if (m_Threads.empty()) Start();
   for (size_t base = 0; base < count; base += kMaxBatch) {
     const size_t batch = count - base < kMaxBatch ? count - base : kMaxBatch;
     m_Fn = fn;

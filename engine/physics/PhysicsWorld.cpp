@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StdCompat.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -266,8 +267,8 @@ template <class F>
 bool VisitShapeKey(const Rigidbody& rb, const GameObject& bodyObject,
                    const std::vector<const Collider*>& colliders, F&& f) {
   auto vector = [&](Vector3 v) {
-    return f(std::bit_cast<uint32_t>(v.x)) && f(std::bit_cast<uint32_t>(v.y)) &&
-           f(std::bit_cast<uint32_t>(v.z));
+    return f(compat::BitCast<uint32_t>(v.x)) && f(compat::BitCast<uint32_t>(v.y)) &&
+           f(compat::BitCast<uint32_t>(v.z));
   };
   if (!vector(rb.transform().lossyScale())) return false;
   for (const Collider* c : colliders) {
@@ -278,7 +279,7 @@ bool VisitShapeKey(const Rigidbody& rb, const GameObject& bodyObject,
       const Transform& t = go->transform();
       const Quaternion q = t.localRotation();
       if (!vector(t.localPosition()) || !vector({q.x, q.y, q.z}) ||
-          !f(std::bit_cast<uint32_t>(q.w)) || !vector(t.localScale())) {
+          !f(compat::BitCast<uint32_t>(q.w)) || !vector(t.localScale())) {
         return false;
       }
       ++depth;

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/StdCompat.h"
+
 namespace Engine {
 
 namespace {
@@ -123,9 +125,8 @@ std::string Shortest(const Argument& a) {
   const bool isFloat = a.kind() == Argument::Kind::Float;
   char buf[64];
   const auto result = isFloat
-                          ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v),
-                                          std::chars_format::scientific)
-                          : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+                          ? compat::ToCharsScientific(buf, buf + sizeof buf, static_cast<float>(v))
+                          : compat::ToCharsScientific(buf, buf + sizeof buf, v);
   const std::string sci(buf, result.ptr);
   const size_t e = sci.find('e');
   std::string mantissa;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <system_error>
 
 #include "engine/core/MainThreadDispatcher.h"
 
@@ -13,7 +14,13 @@ std::shared_ptr<LocalAdNetwork> LocalAdNetwork::Create(LocalAdNetworkSettings i_
                                                        uint64_t i_GameSeed) {
   std::shared_ptr<LocalAdNetwork> network(
       new LocalAdNetwork(std::move(i_Settings), i_Dispatcher, i_GameSeed));
-  network->m_Thread = std::thread([raw = network.get()] { raw->WorkerLoop(); });
+  try {
+    network->m_Thread = std::thread([raw = network.get()] { raw->WorkerLoop(); });
+  } catch (const std::system_error&) {
+    // No thread to be had (a browser page has none): the due work runs on the advancing thread,
+    // in the same order, at the same hand-over.
+    network->m_Inline = true;
+  }
   return network;
 }
 
@@ -60,6 +67,10 @@ void LocalAdNetwork::Advance(double i_Now) {
                                   [i_Now](const Task& t) { return t.due <= i_Now; });
   if (!anyDue) return;
   m_RunClock = i_Now;
+  if (m_Inline) {
+    RunDue(lock);
+    return;
+  }
   m_Busy = true;
   m_WorkCv.notify_one();
   // Not a sleep: the hand-over returns as soon as the network's thread has done the due work.
@@ -71,28 +82,32 @@ void LocalAdNetwork::WorkerLoop() {
   while (true) {
     m_WorkCv.wait(lock, [this] { return m_Busy || m_Stopping; });
     if (m_Stopping) break;
-    while (!m_Stopping) {
-      // The earliest due task, ties in submission order.
-      auto next = m_Tasks.end();
-      for (auto it = m_Tasks.begin(); it != m_Tasks.end(); ++it) {
-        if (it->due > m_RunClock) continue;
-        if (next == m_Tasks.end() || it->due < next->due ||
-            (it->due == next->due && it->order < next->order)) {
-          next = it;
-        }
-      }
-      if (next == m_Tasks.end()) break;
-      Task task = std::move(*next);
-      m_Tasks.erase(next);
-      lock.unlock();
-      task.work(task.due);
-      lock.lock();
-    }
+    RunDue(lock);
     m_Busy = false;
     m_DoneCv.notify_all();
   }
   m_Busy = false;
   m_DoneCv.notify_all();
+}
+
+void LocalAdNetwork::RunDue(std::unique_lock<std::mutex>& io_Lock) {
+  while (!m_Stopping) {
+    // The earliest due task, ties in submission order.
+    auto next = m_Tasks.end();
+    for (auto it = m_Tasks.begin(); it != m_Tasks.end(); ++it) {
+      if (it->due > m_RunClock) continue;
+      if (next == m_Tasks.end() || it->due < next->due ||
+          (it->due == next->due && it->order < next->order)) {
+        next = it;
+      }
+    }
+    if (next == m_Tasks.end()) break;
+    Task task = std::move(*next);
+    m_Tasks.erase(next);
+    io_Lock.unlock();
+    task.work(task.due);
+    io_Lock.lock();
+  }
 }
 
 double LocalAdNetwork::NextUnit() {

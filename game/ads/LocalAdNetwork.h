@@ -109,6 +109,8 @@ class LocalAdNetwork final : public IMediationSdk,
   // Any thread: work due at i_Due (the main thread's requests are due at its latest clock).
   void Submit(double i_Due, std::function<void(double)> i_Work);
   void SubmitNow(std::function<void(double)> i_Work);
+  // Runs every task due by m_RunClock, earliest first (the lock held on entry and return).
+  void RunDue(std::unique_lock<std::mutex>& io_Lock);
   void WorkerLoop();
   // Network thread: its own draws.
   double NextUnit();
@@ -149,6 +151,8 @@ class LocalAdNetwork final : public IMediationSdk,
   bool m_ShowingRewarded = false;
 
   std::thread m_Thread;
+  // No thread could start: Advance runs the due work itself.
+  bool m_Inline = false;
 };
 
 }  // namespace ZandrelSDKSlim

@@ -118,7 +118,10 @@ int FirebaseRemoteConfigBase::ApplyValues(const Engine::Json& values, const std:
     return 0;
   }
   int stored = 0;
-  for (const auto& [key, json] : values.items()) {
+  for (const auto& item : values.items()) {
+    // Named references rather than a structured binding, which older compilers cannot capture.
+    const std::string& key = item.key();
+    const Engine::Json& json = item.value();
     bool known = false;
     ForEachValue([&](auto& value) {
       using T = std::decay_t<decltype(value.DefaultValue())>;
