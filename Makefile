@@ -5,7 +5,7 @@ PRESET ?= debug
 JOBS ?= $(shell n=$$(nproc); m=$$(awk '/MemTotal/ { print int($$2 / 2097152) }' /proc/meminfo); \
           [ "$$m" -lt 1 ] && m=1; [ "$$m" -lt "$$n" ] && n=$$m; echo $$n)
 
-.PHONY: setup configure build test test-threaded check run bench format clean
+.PHONY: setup configure build test test-threaded check run bench format clean web serve-web test-web
 
 setup:
 	scripts/setup
@@ -21,6 +21,19 @@ test: build
 
 test-threaded:
 	$(MAKE) test PRESET=tsan
+
+# The browser build (docs/web.md): build/web/ with index.html, the .js/.wasm and the packed
+# assets; serve-web serves it on 127.0.0.1 (ALL=1: on every interface, for a phone on the same
+# network); test-web plays it in headless Chromium. Not part of CI yet (see docs/web.md).
+web:
+	scripts/setup web
+	JOBS=$(JOBS) web/build
+
+serve-web: web
+	node web/serve.mjs $(if $(ALL),--all-interfaces)
+
+test-web: web
+	node --test web/test/page.test.mjs
 
 run:
 	$(MAKE) build PRESET=release

@@ -22,6 +22,7 @@
 #include "game/tournament/GameCycleManager.h"
 #include "game/tournament/MiniGamesManager.h"
 #include "game/tournament/lobby/Lobby.h"
+#include "game/tutorial/Tutorial.h"
 #include "game/ui/countdown/TimerGo.h"
 
 namespace GlyphGauntlet {
@@ -47,6 +48,9 @@ struct Delay {
   // The demo player's pause before it answers an ad's offer: after the result's picture.
   static constexpr float AdReaction = 1.3f;
   static constexpr double Ad = 0.5;
+  // The hand is half way through its first drawing of the shape by then (real time: the game
+  // is paused while the tutorial shows).
+  static constexpr double Tutorial = 0.9;
 };
 
 // The last shots of a tournament (its final screen) still come after its end is counted.
@@ -209,6 +213,9 @@ void ShotsSession::subscribe() {
       [&requests](const std::string&) { requests.AskOnce("ad-interstitial", Delay::Ad); }));
   m_AdListeners.push_back(Ads::RewardVideoEventsGlobal.OpenEvent.Add(
       [&requests](const std::string&) { requests.AskOnce("ad-video", Delay::Ad); }));
+  // The first tutorial step of the tournament: the hand drawing the asked shape.
+  m_Subscriptions.push_back(ZR::Game::Objects::Tutorial::ShownListeners.Subscribe(
+      [&requests] { requests.AskOnce("tutorial", Delay::Tutorial); }));
   m_Subscriptions.push_back(ZR::Game::Objects::Lobby::StartFallListeners.Subscribe([&requests] {
     if (requests.IsFallTaken) return;
     requests.IsFallTaken = true;

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/characters/CharacterBase.h"
+#include "game/characters/Ragdoll.h"
 #include "game/core/GameConfig.h"
 
 namespace ZR::Game::Characters {
@@ -91,5 +92,13 @@ void SkinBase::StopTrailEffect() {
 }
 
 void SkinBase::OnDisable() { m_MuscleAnimationDatas.Clear(); }
+
+void SkinBase::StartRagdoll(const Data::ExplosionData& i_Explosion, Engine::Vector3 i_Position) {
+  if (Ragdoll* ragdoll = GetComponent<Ragdoll>()) ragdoll->StartRagdoll(i_Explosion, i_Position);
+}
+
+void SkinBase::StartRagdoll(Engine::Vector3 i_Velocity) {
+  if (Ragdoll* ragdoll = GetComponent<Ragdoll>()) ragdoll->StartRagdoll(i_Velocity);
+}
 
 }  // namespace ZR::Game::Characters

@@ -20,6 +20,7 @@
 #include "game/characters/AnimatorWeightSetter.h"
 #include "game/characters/CharacterFoot.h"
 #include "game/characters/CharacterPart.h"
+#include "game/characters/ExplosionData.h"
 #include "game/characters/MuscleAnimationDatas.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MusclePropData.h"
@@ -87,6 +88,10 @@ class SkinBase : public Engine::Component {
 
   void StartTrailEffect();
   void StopTrailEffect();
+  // The body comes apart as loose pieces: the skin's ragdoll (when it has one) releases them
+  // with the explosion's push or with the velocity; nothing without one.
+  void StartRagdoll(const Data::ExplosionData& i_Explosion, Engine::Vector3 i_Position);
+  void StartRagdoll(Engine::Vector3 i_Velocity);
 
   // --- wiring by the template builder ----------------------------------------------------------
   void SetAnimator(Engine::Animator* i_Animator) { m_Animator = i_Animator; }

@@ -25,6 +25,7 @@
 #include "engine/ui/UILineRenderer.h"
 #include "game/characters/SkinBase.h"
 #include "game/content/AutoPlayer.h"
+#include "game/content/ClimbingContent.h"
 #include "game/content/SceneCamera.h"
 #include "game/core/CanvasFade.h"
 #include "game/core/GameConfig.h"
@@ -161,7 +162,9 @@ GameScene::GameScene(const Engine::Assets& i_Assets)
       m_Praise(PraiseContent::LoadData(i_Assets)),
       m_Analytics(LoadAnalyticsData(i_Assets)),
       m_RateUs(LoadRateUsData(i_Assets)),
-      m_Ads(AdsContent::Load(i_Assets)) {
+      m_Ads(AdsContent::Load(i_Assets)),
+      m_Tutorial(TutorialContent::LoadData(i_Assets)),
+      m_Utilities(UtilitiesContent::LoadData(i_Assets)) {
   // A mini-game without content would be drawn into an empty level: refused before anything
   // starts.
   if (const Data::GameConfig* config = Data::GameConfig::Instance()) {
@@ -233,6 +236,11 @@ GameScene::Handles GameScene::Build(Engine::World& i_World, const Options& i_Opt
   GameObject& sun = i_World.CreateGameObject("Sun");
   sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
   sun.AddComponent<Engine::Light>().SetIntensity(1.0f);
+  // The sun turns to light the wall while a climb is played.
+  if (const auto* climbing = dynamic_cast<const ClimbingContent*>(
+          m_MiniGames->Find(Data::GameConstants::eMiniGameType::Climbing))) {
+    ClimbingContent::AddLightController(sun, climbing->TemplateData());
+  }
   Engine::RenderSettings::SetAmbientLight({0.55f, 0.6f, 0.7f, 1.0f});
   GameObject& background = i_World.CreateGameObject("Background", &cameraObject);
   background.transform().SetLocalPosition({0.0f, 0.0f, 80.0f});
@@ -296,6 +304,19 @@ GameScene::Handles GameScene::Build(Engine::World& i_World, const Options& i_Opt
 
   buildUserInterface(i_World, canvasObject, handles);
   handles.RateUs = BuildRateUsPopup(canvasObject, m_RateUs);
+  // The touches of life: the start caption's pulse, the won round's confetti in front of the
+  // camera, the spinning flying coins and the interface's match by the screen's shape.
+  handles.Utilities = UtilitiesContent::Build({.WorldCamera = &cameraObject,
+                                               .CanvasScaler = &scaler,
+                                               .Screens = &handles.Screens,
+                                               .LevelComplete = &handles.LevelComplete},
+                                              m_Utilities);
+  // The drawing tutorial: the hand on the tutorial screen, the hint sprite before the camera.
+  if (config != nullptr) {
+    handles.Tutorial =
+        TutorialContent::Build(i_World, &worldCamera, handles.Screens.Tutorial, capture.Gestures(),
+                               m_Tutorial, config->Settings.Tutorial);
+  }
 
   // The fade covers everything, screens included.
   GameObject& fadeObject = i_World.CreateGameObject("Fade", &canvasObject);

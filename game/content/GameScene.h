@@ -22,6 +22,8 @@
 #include "game/content/ResultsContent.h"
 #include "game/content/ScreensContent.h"
 #include "game/content/TournamentCommentator.h"
+#include "game/content/TutorialContent.h"
+#include "game/content/UtilitiesContent.h"
 #include "game/gestures/GestureTemplatesAsset.h"
 
 namespace Engine {
@@ -70,6 +72,8 @@ class GameScene final {
     // The built mini-games the scene was made with.
     std::shared_ptr<const MiniGameContents> MiniGames;
     RateUsHandles RateUs;
+    TutorialHandles Tutorial;
+    UtilitiesHandles Utilities;
     // Empty when the ads are off.
     AdsContent::Handles Ads;
   };
@@ -106,6 +110,8 @@ class GameScene final {
   ZandrelSDKSlim::AnalyticsManagerData m_Analytics;
   ZandrelSDKSlim::RateUsData m_RateUs;
   AdsContent::Data m_Ads;
+  TutorialContentData m_Tutorial;
+  UtilitiesData m_Utilities;
 };
 
 }  // namespace ZR::Game::Content

@@ -6,6 +6,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/EnumNames.h"
 #include "engine/core/GameObject.h"
+#include "game/content/ClimbingContent.h"
 #include "game/content/PistolDuelContent.h"
 #include "game/content/RunningContent.h"
 #include "game/core/MiniGamesData.h"
@@ -39,6 +40,7 @@ const std::vector<MiniGameContents::Entry>& MiniGameContents::Entries() {
   static const std::vector<Entry> entries = {
       {eMiniGameType::Running, &RunningContent::Load},
       {eMiniGameType::PistolDuel, &PistolDuelContent::Load},
+      {eMiniGameType::Climbing, &ClimbingContent::Load},
   };
   return entries;
 }

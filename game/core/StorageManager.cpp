@@ -11,7 +11,10 @@ std::string StorageManager::PlayerName() const {
   if (const Data::GameConfig* config = Data::GameConfig::Instance()) {
     fallback = config->Characters.CharacterPlayer.PlayerNameDefault;
   }
-  return Engine::PlayerPrefs::GetString(k_PlayerName, fallback);
+  // Stored as typed, the empty name too; wherever the name shows, the empty one reads as the
+  // default.
+  std::string name = Engine::PlayerPrefs::GetString(k_PlayerName, fallback);
+  return name.empty() ? fallback : name;
 }
 
 void StorageManager::SetPlayerName(const std::string& name) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/utilities/ExtensionMethodsV2.h"
 
 namespace ZR::Game::Managers {
 
@@ -15,8 +16,7 @@ Engine::GameObject* LevelSpawner::RootObject() {
 void LevelSpawner::ClearRoot() {
   Engine::Transform* root = Root();
   if (root == nullptr) return;
-  Engine::GameObject& object = root->gameObject();
-  for (size_t i = 0; i < object.childCount(); ++i) object.world().Destroy(object.GetChild(i));
+  Extensions::ExtensionMethodsV2::RemoveAllChild(*root);
 }
 
 Engine::GameObject* LevelSpawner::SpawnUnderRoot(const Engine::Prefab& i_Prefab) {
