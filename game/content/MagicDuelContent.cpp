@@ -2,6 +2,7 @@
 // art, its camera shots and its commentary.
 #include "game/content/MagicDuelContent.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/math/Mathf.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/BeamMaterial.h"
 #include "engine/render/LineRenderer.h"
@@ -150,8 +152,12 @@ Engine::Prefab MagicDuelContent::MiniGame(const MagicDuelTemplateData& i_Data,
                                           i_Data.Effects.GameOverBurst,
                                           i_Data.Effects.GameOverSpeed, 0.3f));
 
-        Engine::GameObject& signs =
-            Node(root, "Signs", {0.0f, i_Data.Sign.Height, i_Data.Sign.Forward}, 90.0f);
+        // The sign turns to face the camera's shot of the duel (its picture undoes the quarter
+        // turn of the pistol duel's row).
+        const Engine::Vector3 at{0.0f, i_Data.Sign.Height, i_Data.Sign.Forward};
+        const Engine::Vector3 toEye = i_Data.GameMagicDuel.Position - at;
+        const float facing = std::atan2(-toEye.x, -toEye.z) * Engine::Mathf::Rad2Deg;
+        Engine::GameObject& signs = Node(root, "Signs", at, facing + 90.0f);
         MiniGameMagicDuel::GestureSpawnData spawn;
         spawn.Root = &signs.transform();
         spawn.Scale = i_Data.Sign.Scale;
@@ -192,10 +198,15 @@ std::vector<Engine::Subscription> MagicDuelContent::Commentate(
   subscriptions.push_back(MiniGameMagicDuel::HitListeners.Subscribe(
       [i_Say, who](MiniGameMagicDuel& i_Duel, const MagicCharacterData& i_Striker) {
         const int lead = i_Duel.Lead();
-        const std::string standing = lead == 0 ? std::string("the beams are level")
-                                               : who(i_Duel.Duellist(lead > 0 ? 0 : 1)) +
-                                                     " leads by " + std::to_string(std::abs(lead));
-        i_Say("  " + who(i_Striker) + " hits: " + standing + ".");
+        const MagicCharacterData& leader = i_Duel.Duellist(lead > 0 ? 0 : 1);
+        const std::string by = std::to_string(std::abs(lead));
+        if (lead == 0) {
+          i_Say("  " + who(i_Striker) + " hits: the beams are level.");
+        } else if (&leader == &i_Striker) {
+          i_Say("  " + who(i_Striker) + " hits and leads by " + by + ".");
+        } else {
+          i_Say("  " + who(i_Striker) + " hits: " + who(leader) + " still leads by " + by + ".");
+        }
       }));
   subscriptions.push_back(
       MiniGameMagicDuel::WinListeners.Subscribe([i_Say, who](const MagicCharacterData& i_Winner) {

@@ -431,8 +431,8 @@ TEST_P(PlayedMagicDuelTest, ADuelIsPlayedThroughTheFrameLoop) {
     return std::count_if(lines.begin(), lines.end(),
                          [&](const std::string& l) { return l.find(part) != std::string::npos; });
   };
-  EXPECT_EQ(told(" hits: "), hits);
-  EXPECT_EQ(told(" leads by 4."), 1) << "the deciding hit";
+  EXPECT_EQ(told(" hits"), hits);
+  EXPECT_EQ(told(" hits and leads by 4."), 1) << "the deciding hit";
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(lines.back().find("wins the duel!"), std::string::npos) << lines.back();
   EXPECT_EQ(told("wins the duel!"), 1);
