@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/BeamMaterial.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -145,8 +146,11 @@ Engine::Prefab MagicDuelContent::MiniGame(const MagicDuelTemplateData& i_Data,
         duel.SetDuellists(mine.transform().parent(), &mine, theirs.transform().parent(), &theirs);
         duel.SetDelayToStartLaser(i_Data.Beams.m_DelayToStartLaser);
 
-        Paint(Node(root, "Ground", {0.0f, -0.05f, 0.0f}), Engine::PrimitiveType::Box,
-              {0.3f, 0.27f, 0.4f, 1.0f}, {i_Data.Beams.Distance + 4.0f, 0.1f, 3.5f});
+        Engine::GameObject& ground = Node(root, "Ground", {0.0f, -0.05f, 0.0f});
+        Paint(ground, Engine::PrimitiveType::Box, {0.3f, 0.27f, 0.4f, 1.0f},
+              {i_Data.Beams.Distance + 4.0f, 0.1f, 3.5f});
+        // The loser's limp body lands on it rather than dropping out of the picture.
+        ground.AddComponent<Engine::BoxCollider>();
         Engine::GameObject& blast = Node(root, "GameOverBlast");
         duel.SetGameOverExplosion(&Sparks(blast, {1.0f, 0.85f, 0.5f, 1.0f}, false,
                                           i_Data.Effects.GameOverBurst,
