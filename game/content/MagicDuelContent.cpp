@@ -219,4 +219,26 @@ std::vector<Engine::Subscription> MagicDuelContent::Commentate(
   return subscriptions;
 }
 
+std::vector<Engine::Subscription> MagicDuelContent::ShotsMoments(const AskForShot& i_Ask) const {
+  // Once the beams are well out, at once when they meet, once the point has moved a little, as
+  // the blast flies, and once the loser lies still.
+  constexpr double kCastDelay = 0.25;
+  constexpr double kLeadDelay = 0.3;
+  constexpr double kExplosionDelay = 0.15;
+  constexpr double kFallDelay = 1.0;
+  std::vector<Engine::Subscription> subscriptions;
+  subscriptions.push_back(MiniGameMagicDuel::CastListeners.Subscribe(
+      [i_Ask](MiniGameMagicDuel&) { i_Ask("magic-cast", kCastDelay); }));
+  subscriptions.push_back(MiniGameMagicDuel::BeamsMetListeners.Subscribe(
+      [i_Ask](MiniGameMagicDuel&) { i_Ask("magic-meet", 0.0); }));
+  subscriptions.push_back(MiniGameMagicDuel::HitListeners.Subscribe(
+      [i_Ask](MiniGameMagicDuel&, const MagicCharacterData&) { i_Ask("magic-lead", kLeadDelay); }));
+  subscriptions.push_back(
+      MiniGameMagicDuel::WinListeners.Subscribe([i_Ask](const MagicCharacterData&) {
+        i_Ask("magic-explosion", kExplosionDelay);
+        i_Ask("magic-fall", kFallDelay);
+      }));
+  return subscriptions;
+}
+
 }  // namespace ZR::Game::Content

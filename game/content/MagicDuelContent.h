@@ -120,6 +120,10 @@ class MagicDuelContent final : public MiniGameContent {
   RouletteIconLook RouletteIcon() const override { return m_Data.RouletteIcon; }
   // A second after the countdown: both casters at it, the beams met in the middle.
   const char* ShotsMoment() const override { return "magic-duel"; }
+  // The beams coming out (magic-cast) and meeting in the middle (magic-meet), the first hit moving
+  // the meeting point (magic-lead), the winner's beam pushing through with the blast
+  // (magic-explosion) and the loser on the ground (magic-fall).
+  std::vector<Engine::Subscription> ShotsMoments(const AskForShot& i_Ask) const override;
   // After every hit who leads (or that the beams are level), and the winner of the duel.
   std::vector<Engine::Subscription> Commentate(
       const std::function<void(const std::string&)>& i_Say) const override;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -402,6 +403,9 @@ TEST_P(PlayedMagicDuelTest, ADuelIsPlayedThroughTheFrameLoop) {
   std::vector<std::string> lines;
   const std::vector<Engine::Subscription> commentary =
       content->Commentate([&](const std::string& line) { lines.push_back(line); });
+  std::set<std::string> moments;
+  const std::vector<Engine::Subscription> shots =
+      content->ShotsMoments([&](const std::string& moment, double) { moments.insert(moment); });
   int hits = 0;
   Engine::Subscription counted = MiniGameMagicDuel::HitListeners.Subscribe(
       [&](MiniGameMagicDuel&, const MagicCharacterData&) { hits += 1; });
@@ -438,7 +442,11 @@ TEST_P(PlayedMagicDuelTest, ADuelIsPlayedThroughTheFrameLoop) {
   EXPECT_EQ(told("wins the duel!"), 1);
   EXPECT_EQ(lines.back().find("You (") != std::string::npos, draws) << lines.back();
 
-  // The camera looks on from the side, and closer at the player once it has won.
+  // Every moment of the duel asks for its picture.
+  EXPECT_EQ(moments, (std::set<std::string>{"magic-cast", "magic-meet", "magic-lead",
+                                            "magic-explosion", "magic-fall"}));
+
+  // The camera looks on from behind the player, and closer at the player once it has won.
   const auto shot = content->Framing(duel.gameObject());
   ASSERT_TRUE(shot.has_value());
   const auto& framing = draws ? duelData.GameMagicDuelWin : duelData.GameMagicDuel;
