@@ -14,6 +14,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "frontend/GlHeaders.h"
+#include "frontend/ShaderSources.h"
 #include "frontend/TextureCache.h"
 
 namespace Frontend {
@@ -21,20 +22,6 @@ namespace Frontend {
 namespace {
 
 using Engine::Vector3;
-
-const char* const kVertexShader = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProj;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-  vUv = aUv;
-  vColor = aColor;
-  gl_Position = uViewProj * vec4(aPosition, 1.0);
-}
-)";
 
 // The main texture's alpha is the beam's body and its red the white-hot part; the noise thins and
 // thickens the body as it runs along.
@@ -111,7 +98,7 @@ RgbaImage BeamRenderer::Noise(int i_Size, uint32_t i_Seed) {
 }
 
 bool BeamRenderer::Init(std::string& error) {
-  if (!m_Program.Build(kVertexShader, kFragmentShader, error)) return false;
+  if (!m_Program.Build(ShaderSources::kColoredVertex, kFragmentShader, error)) return false;
   glGenVertexArrays(1, &m_Vao);
   glBindVertexArray(m_Vao);
   glGenBuffers(1, &m_Vbo);
