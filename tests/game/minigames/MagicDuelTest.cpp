@@ -409,6 +409,8 @@ TEST_P(PlayedMagicDuelTest, ADuelIsPlayedThroughTheFrameLoop) {
   int hits = 0;
   Engine::Subscription counted = MiniGameMagicDuel::HitListeners.Subscribe(
       [&](MiniGameMagicDuel&, const MagicCharacterData&) { hits += 1; });
+  // The countdown outlasts the casting: the beams have met when play starts.
+  ASSERT_TRUE(RunUntil([&] { return moments.count("magic-meet") > 0; }, 600));
   StartLevel();
   ZR::Game::Characters::CharacterSignals::CountdownFinishedListeners.Raise();
   int frames = 0;
