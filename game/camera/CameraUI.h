@@ -3,11 +3,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "game/core/Singleton.h"
-
-namespace Engine {
-class Camera;
-}
 
 namespace ZR::Game::Cameras {
 

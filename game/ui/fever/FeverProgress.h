@@ -10,12 +10,9 @@
 #include "engine/core/Subscription.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "game/core/FeverProgressData.h"
 #include "game/ui/fever/FeverScaleAnimationData.h"
-
-namespace Engine {
-class Image;
-}
 
 namespace ZR::Game::UI {
 
