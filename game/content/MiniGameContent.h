@@ -1,9 +1,8 @@
 // What one mini-game brings to the scene, beside its own components: its template (the object
 // the round rules spawn under the level root), how the world camera frames it while it plays, what
 // it adds to every skin, how the demo player plays it, its picture on the roulette, and what the
-// player's fever does in it. Each
-// mini-game implements this in its own files and joins the list in MiniGameContents.cpp; nothing
-// shared knows one mini-game from another.
+// player's fever does in it. Each mini-game implements this in its own files and joins the list in
+// MiniGameContents.cpp; nothing shared knows one mini-game from another.
 #pragma once
 
 #include <functional>
