@@ -1,8 +1,8 @@
 // What one mini-game brings to the scene, beside its own components: its template (the object
 // the round rules spawn under the level root), how the world camera frames it while it plays, what
-// it adds to every skin, how the demo player plays it, and its picture on the roulette. Each
-// mini-game implements this in its own files and joins the list in MiniGameContents.cpp; nothing
-// shared knows one mini-game from another.
+// it adds to every skin, how the demo player plays it, its picture on the roulette, and what the
+// player's fever does in it. Each mini-game implements this in its own files and joins the list in
+// MiniGameContents.cpp; nothing shared knows one mini-game from another.
 #pragma once
 
 #include <functional>
@@ -15,6 +15,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "game/camera/MiniGameCameraPoses.h"
 #include "game/gestures/GestureType.h"
 
 namespace Engine {
@@ -91,6 +92,15 @@ class MiniGameContent {
       const std::function<void(const std::string&)>& i_Say) const {
     (void)i_Say;
     return {};
+  }
+  // The camera rig's poses for this mini-game (the table's records it jumps and flies to, and
+  // what it follows). By default none: the rig then frames the mini-game by Framing's shot.
+  virtual std::optional<Cameras::MiniGameCameraPoses> CameraPoses() const { return std::nullopt; }
+  // The player's fever started (true) or ended (false) while the spawned mini-game plays: what
+  // the player's moves gain from it. By default nothing.
+  virtual void FeverUpdated(const Engine::GameObject& i_MiniGame, bool i_IsFever) const {
+    (void)i_MiniGame;
+    (void)i_IsFever;
   }
 };
 
