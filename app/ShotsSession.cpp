@@ -19,6 +19,7 @@
 #include "game/content/MiniGameContents.h"
 #include "game/core/GameConstants.h"
 #include "game/managers/CoinManager.h"
+#include "game/managers/FeverManager.h"
 #include "game/tournament/GameCycleManager.h"
 #include "game/tournament/MiniGamesManager.h"
 #include "game/tournament/lobby/Lobby.h"
@@ -44,6 +45,7 @@ struct Delay {
   static constexpr double Result = 1.2;
   static constexpr double Qualified = 0.8;
   static constexpr double Fall = 0.5;
+  static constexpr double Fever = 0.5;
   static constexpr double Winner = 4.0;
   // The demo player's pause before it answers an ad's offer: after the result's picture.
   static constexpr float AdReaction = 1.3f;
@@ -216,6 +218,11 @@ void ShotsSession::subscribe() {
   // The first tutorial step of the tournament: the hand drawing the asked shape.
   m_Subscriptions.push_back(ZR::Game::Objects::Tutorial::ShownListeners.Subscribe(
       [&requests] { requests.AskOnce("tutorial", Delay::Tutorial); }));
+  // The first fever: the bar full and pulsing, the camera on the fever pose.
+  m_Subscriptions.push_back(
+      ZR::Game::Managers::FeverManager::UpdateListeners.Subscribe([&requests](bool i_IsFever) {
+        if (i_IsFever) requests.AskOnce("fever", Delay::Fever);
+      }));
   m_Subscriptions.push_back(ZR::Game::Objects::Lobby::StartFallListeners.Subscribe([&requests] {
     if (requests.IsFallTaken) return;
     requests.IsFallTaken = true;

@@ -200,7 +200,7 @@ bool SceneRenderer::Init(std::string& error) {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(StreamVertex),
                         reinterpret_cast<const void*>(offsetof(StreamVertex, color)));
   glBindVertexArray(0);
-  return m_Particles.Init(error);
+  return m_Particles.Init(error) && m_Beams.Init(error);
 }
 
 void SceneRenderer::Release() {
@@ -215,6 +215,7 @@ void SceneRenderer::Release() {
   m_StreamVao = m_StreamVbo = 0;
   m_Program.Release();
   m_Particles.Release();
+  m_Beams.Release();
 }
 
 Engine::Camera* SceneRenderer::SceneCamera(const Engine::World& world) {
@@ -341,7 +342,9 @@ void SceneRenderer::Draw(const Engine::World& world, int width, int height,
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [distance, renderer] : opaque) drawMesh(*renderer);
   for (const Engine::LineRenderer* line : world.FindObjectsOfType<Engine::LineRenderer>()) {
-    if (!line->isActiveAndEnabled() || line->positionCount() < 2) continue;
+    if (!line->isActiveAndEnabled() || line->positionCount() < 2 || BeamRenderer::IsBeam(*line)) {
+      continue;
+    }
     later.push_back({line->sortingOrder(), Vector3::Distance(eye, line->transform().position()),
                      nullptr, line, nullptr});
   }
@@ -394,8 +397,10 @@ void SceneRenderer::Draw(const Engine::World& world, int width, int height,
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     glEnable(GL_CULL_FACE);
   }
-  m_Particles.Draw(world, {viewProj, eye, forward, eyeTransform.right(), eyeTransform.up()},
-                   textures);
+  const ParticleRenderer::View view{viewProj, eye, forward, eyeTransform.right(),
+                                    eyeTransform.up()};
+  m_Beams.Draw(world, view, textures);
+  m_Particles.Draw(world, view, textures);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);

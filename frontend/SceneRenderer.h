@@ -1,13 +1,15 @@
 // Draws the 3D scene of a world through its main camera: every active mesh renderer with its
 // primitive and material, lit flat by the scene's directional light and the ambient light, then
 // line renderers (camera-facing ribbons) and sprite renderers, see-through things back to front,
-// then particle systems (camera-facing quads, one draw call per material).
+// then beams (additive strips, one draw call each), then particle systems (camera-facing quads,
+// one draw call per material).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "frontend/BeamRenderer.h"
 #include "frontend/GlProgram.h"
 #include "frontend/ParticleRenderer.h"
 
@@ -46,6 +48,8 @@ class SceneRenderer {
   const Stats& stats() const { return m_Stats; }
   // What the last Draw drew of the particle systems (particles, draw calls).
   const ParticleRenderer::Stats& particleStats() const { return m_Particles.stats(); }
+  // What the last Draw drew of the beams (beams, draw calls).
+  const BeamRenderer::Stats& beamStats() const { return m_Beams.stats(); }
 
  private:
   struct GpuMesh {
@@ -61,6 +65,7 @@ class SceneRenderer {
   uint32_t m_StreamVbo = 0;
   Stats m_Stats;
   ParticleRenderer m_Particles;
+  BeamRenderer m_Beams;
 };
 
 }  // namespace Frontend

@@ -26,7 +26,6 @@
 #include "game/characters/SkinBase.h"
 #include "game/content/AutoPlayer.h"
 #include "game/content/ClimbingContent.h"
-#include "game/content/SceneCamera.h"
 #include "game/core/CanvasFade.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameConfigDev.h"
@@ -163,12 +162,16 @@ GameScene::GameScene(const Engine::Assets& i_Assets)
       m_Analytics(LoadAnalyticsData(i_Assets)),
       m_RateUs(LoadRateUsData(i_Assets)),
       m_Ads(AdsContent::Load(i_Assets)),
+      m_Camera(CameraContent::Load(i_Assets)),
+      m_Fever(FeverContent::Load(i_Assets)),
       m_Tutorial(TutorialContent::LoadData(i_Assets)),
       m_Utilities(UtilitiesContent::LoadData(i_Assets)) {
   // A mini-game without content would be drawn into an empty level: refused before anything
   // starts.
   if (const Data::GameConfig* config = Data::GameConfig::Instance()) {
     m_MiniGames->CheckPool(config->Settings.MiniGames, Data::GameConfig::kAssetPath);
+    // Every pose the camera rig takes, the lobby's and each built mini-game's.
+    CameraContent::CheckTable(config->Camera, *m_MiniGames, Data::GameConfig::kAssetPath);
   }
   // The roulette shows the built mini-games, each with its own picture.
   m_Screens.Roulette.Icons = m_MiniGames->RouletteIcons();
@@ -224,15 +227,11 @@ GameScene::Handles GameScene::Build(Engine::World& i_World, const Options& i_Opt
 
   // The world: camera, sun, ambient light and the background quad far behind.
   GameObject& cameraObject = i_World.CreateGameObject("Main Camera");
-  cameraObject.transform().SetPosition({0.0f, 9.0f, 11.0f});
-  cameraObject.transform().LookAt({0.0f, 0.0f, -8.0f});
   auto& worldCamera = cameraObject.AddComponent<Engine::Camera>();
   worldCamera.SetMainCamera(true);
   worldCamera.SetFieldOfView(55.0f);
   worldCamera.SetBackgroundColor({0.62f, 0.84f, 0.98f, 1.0f});
   handles.WorldCamera = &worldCamera;
-  // The lobby's viewpoint above is where it starts; from then on it frames the phase in play.
-  cameraObject.AddComponent<SceneCamera>().SetContents(m_MiniGames);
   GameObject& sun = i_World.CreateGameObject("Sun");
   sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
   sun.AddComponent<Engine::Light>().SetIntensity(1.0f);
@@ -263,6 +262,9 @@ GameScene::Handles GameScene::Build(Engine::World& i_World, const Options& i_Opt
   uiCamera.SetOrthographic(true);
   uiCamera.SetDepth(1.0f);
   handles.UICamera = &uiCamera;
+  // The world camera rides the rig, which frames every phase; the interface camera is
+  // CameraUI's.
+  handles.Camera = m_Camera.Build(i_World, cameraObject, &uiCamera, m_MiniGames);
   i_World.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
   GameObject& canvasObject = i_World.CreateGameObject("Canvas");
   Engine::RectTransform::Ensure(canvasObject);
@@ -414,6 +416,9 @@ void GameScene::buildUserInterface(Engine::World& i_World, GameObject& i_Canvas,
   // Praise for right gestures floats over the game screen; one spawner for every mini-game that
   // praises.
   PraiseContent::CreateEffectsSpawner(hud, m_Praise);
+  // The fever and its bar, shown with the game screen.
+  io_Handles.Fever = m_Fever.Build(
+      i_World, screens.Game.Root ? &screens.Game.Root->transform() : nullptr, m_MiniGames);
   // Last, so the captions of the panels attached above get their screen's effect too.
   ScreensContent::ApplyCaptionEffects(screens, m_Screens);
 }

@@ -14,7 +14,9 @@
 #include "engine/core/Ref.h"
 #include "game/content/AdsContent.h"
 #include "game/content/AnalyticsContent.h"
+#include "game/content/CameraContent.h"
 #include "game/content/CharacterContent.h"
+#include "game/content/FeverContent.h"
 #include "game/content/LobbyContent.h"
 #include "game/content/MiniGameContents.h"
 #include "game/content/PraiseContent.h"
@@ -72,6 +74,8 @@ class GameScene final {
     // The built mini-games the scene was made with.
     std::shared_ptr<const MiniGameContents> MiniGames;
     RateUsHandles RateUs;
+    CameraRigHandles Camera;
+    FeverHandles Fever;
     TutorialHandles Tutorial;
     UtilitiesHandles Utilities;
     // Empty when the ads are off.
@@ -109,6 +113,8 @@ class GameScene final {
   PraiseTextData m_Praise;
   ZandrelSDKSlim::AnalyticsManagerData m_Analytics;
   ZandrelSDKSlim::RateUsData m_RateUs;
+  CameraContent m_Camera;
+  FeverContent m_Fever;
   AdsContent::Data m_Ads;
   TutorialContentData m_Tutorial;
   UtilitiesData m_Utilities;

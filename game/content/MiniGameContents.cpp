@@ -7,6 +7,7 @@
 #include "engine/assets/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "game/content/ClimbingContent.h"
+#include "game/content/MagicDuelContent.h"
 #include "game/content/PistolDuelContent.h"
 #include "game/content/RunningContent.h"
 #include "game/core/MiniGamesData.h"
@@ -40,6 +41,7 @@ const std::vector<MiniGameContents::Entry>& MiniGameContents::Entries() {
   static const std::vector<Entry> entries = {
       {eMiniGameType::Running, &RunningContent::Load},
       {eMiniGameType::PistolDuel, &PistolDuelContent::Load},
+      {eMiniGameType::MagicDuel, &MagicDuelContent::Load},
       {eMiniGameType::Climbing, &ClimbingContent::Load},
   };
   return entries;

@@ -96,6 +96,8 @@ struct PistolDuelTemplateData {
   // While the duel is played, and once the player has won it.
   PistolDuelShot GamePistolDuel;
   PistolDuelShot GamePistolWin;
+  // The camera rig's poses: the duel seen from aside, and the winner.
+  Cameras::MiniGameCameraPoses CameraPoses;
   RouletteIconLook RouletteIcon;
 
   friend void DescribeRecord(Engine::RecordSchema<PistolDuelTemplateData>& r) {
@@ -104,6 +106,7 @@ struct PistolDuelTemplateData {
     r.Field("Bullet", &PistolDuelTemplateData::Bullet);
     r.Field("GamePistolDuel", &PistolDuelTemplateData::GamePistolDuel);
     r.Field("GamePistolWin", &PistolDuelTemplateData::GamePistolWin);
+    r.Field("CameraPoses", &PistolDuelTemplateData::CameraPoses);
     r.Field("RouletteIcon", &PistolDuelTemplateData::RouletteIcon);
   }
 };
@@ -126,6 +129,9 @@ class PistolDuelContent final : public MiniGameContent {
   RouletteIconLook RouletteIcon() const override { return m_Data.RouletteIcon; }
   // A second after the countdown: both duellists aim.
   const char* ShotsMoment() const override { return "duel-aim"; }
+  std::optional<Cameras::MiniGameCameraPoses> CameraPoses() const override {
+    return m_Data.CameraPoses;
+  }
   // The first shot in flight ("duel-shot"), the first hit ("duel-hit") and the loser falling once
   // the duel is won ("duel-fall").
   std::vector<Engine::Subscription> ShotsMoments(const AskForShot& i_Ask) const override;

@@ -198,6 +198,7 @@ void DescribeRecord(Engine::RecordSchema<RunningTemplateData>& r) {
   r.Field("Road", &RunningTemplateData::Road);
   r.Field("Step", &RunningTemplateData::Step);
   r.Field("FootJump", &RunningTemplateData::FootJump);
+  r.Field("CameraPoses", &RunningTemplateData::CameraPoses);
   r.Field("Camera", &RunningTemplateData::Camera);
   r.Field("RouletteIcon", &RunningTemplateData::RouletteIcon);
 }

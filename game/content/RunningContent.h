@@ -73,6 +73,8 @@ struct RunningTemplateData {
   Characters::CharacterFoot::MoveAnimationData FootJump;
   // How the world camera frames the player's race.
   RunningFraming Camera;
+  // The camera rig's poses: the race's shot on the runner, its win, its fever.
+  Cameras::MiniGameCameraPoses CameraPoses;
   RouletteIconLook RouletteIcon;
 
   friend void DescribeRecord(Engine::RecordSchema<RunningTemplateData>& r);
@@ -95,6 +97,9 @@ class RunningContent final : public MiniGameContent {
   void TweakSkin(Characters::SkinBase& i_Skin) const override;
   RouletteIconLook RouletteIcon() const override { return m_Data.RouletteIcon; }
   const char* ShotsMoment() const override { return "race"; }
+  std::optional<Cameras::MiniGameCameraPoses> CameraPoses() const override {
+    return m_Data.CameraPoses;
+  }
 
   // Throws Engine::AssetError naming the file and the JSON path of a mistake.
   static RunningTemplateData LoadTemplateData(const Engine::Assets& i_Assets);

@@ -104,8 +104,8 @@ TEST_F(ShotsSessionTest, EveryMomentOfTheTournamentIsADrawnFrameUnlikeTheOneBefo
   ASSERT_FALSE(s_Result.TimedOut);
   std::set<std::string> moments;
   for (const auto& shot : s_Result.Shots) moments.insert(shot.Moment);
-  for (const char* moment :
-       {"welcome", "search", "roulette", "countdown", "race", "stroke", "qualified", "falls"}) {
+  for (const char* moment : {"welcome", "search", "roulette", "countdown", "race", "stroke",
+                             "fever", "qualified", "falls"}) {
     EXPECT_TRUE(moments.count(moment)) << "no shot of the " << moment;
   }
   EXPECT_TRUE(moments.count("winner") || moments.count("fail")) << "no shot of the end";
