@@ -27,6 +27,7 @@
 #include "game/minigames/balloonwars/BalloonWarBullet.h"
 #include "game/minigames/balloonwars/MiniGameBalloonWars.h"
 #include "game/minigames/balloonwars/WorldLabel.h"
+#include "game/minigames/shared/GestureSign.h"
 #include "game/minigames/shared/Pistol.h"
 
 namespace ZR::Game::Content {
@@ -325,11 +326,22 @@ Engine::Prefab BalloonWarsContent::Balloon(const BalloonWarsTemplateData& i_Data
     Engine::MeshRenderer& body = Mesh(Node(root, "Body"), Engine::PrimitiveType::Sphere, "Balloon",
                                       data.Colors.front(), {r * 2.0f, r * 2.3f, r * 2.0f});
     balloon.SetBody(&body, data.Colors);
-    // The gesture's picture on the side that faces the row.
+    // The gesture's sign on the side that faces the row: its picture, and the tutorial's
+    // highlight behind the balloon.
+    Engine::GameObject& signNode = Node(root, "Sign", {0.0f, 0.0f, -r - 0.02f});
+    auto& sign = signNode.AddComponent<Objects::GestureSign>();
+    Engine::GameObject& graphic = Node(signNode, "Graphic");
+    sign.SetGraphicRoot(&graphic.transform());
     Engine::MeshRenderer& picture =
-        Mesh(Node(root, "Picture", {0.0f, 0.0f, -r - 0.02f}), Engine::PrimitiveType::Quad,
-             "BalloonPicture", Engine::Color::white(), {r * 1.3f, r * 1.3f, 1.0f});
+        Mesh(Node(graphic, "Picture"), Engine::PrimitiveType::Quad, "BalloonPicture",
+             Engine::Color::white(), {r * 1.3f, r * 1.3f, 1.0f});
     picture.sharedMaterial()->SetShader("Unlit/Texture");
+    sign.SetMainRenderer(&picture);
+    Engine::GameObject& mask = Node(signNode, "TutorialMask", {0.0f, 0.0f, r * 1.2f});
+    Mesh(mask, Engine::PrimitiveType::Quad, "TutorialMask", {1.0f, 0.9f, 0.2f, 1.0f},
+         {r * 3.0f, r * 3.0f, 1.0f});
+    mask.SetActive(false);
+    sign.SetTutorialMask(&mask);
 
     Engine::GameObject& ropeNode = Node(root, "Rope", {0.0f, -r * 1.15f, 0.0f});
     auto& rope = ropeNode.AddComponent<Objects::BalloonRope>();
@@ -337,16 +349,11 @@ Engine::Prefab BalloonWarsContent::Balloon(const BalloonWarsTemplateData& i_Data
     Mesh(Node(ropeNode, "String", {0.0f, -0.5f, 0.0f}), Engine::PrimitiveType::Cylinder, "Rope",
          {0.95f, 0.95f, 0.95f, 1.0f}, {0.02f, 0.5f, 0.02f});
 
-    Engine::GameObject& mask = Node(root, "TutorialMask", {0.0f, 0.0f, r * 0.2f});
-    Mesh(mask, Engine::PrimitiveType::Quad, "TutorialMask", {1.0f, 0.9f, 0.2f, 1.0f},
-         {r * 3.0f, r * 3.0f, 1.0f});
-    mask.SetActive(false);
-
     Engine::GameObject& pop = Node(root, "Pop");
     Spray(pop, data.Colors.front(), 24, 4.0f, 0.14f, 0.3f);
     pop.SetActive(false);
 
-    balloon.SetParts(&rope, &picture, &mask, nullptr, &pop);
+    balloon.SetParts(&rope, &sign, nullptr, &pop);
     balloon.SetTimes(data.m_ShowTime, data.m_MoveTime);
   });
 }

@@ -2,11 +2,9 @@
 #include "game/minigames/balloonwars/Balloon.h"
 
 #include <memory>
-#include <string>
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
-#include "engine/render/Texture.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/minigames/balloonwars/LeftEffects.h"
 
@@ -24,13 +22,7 @@ void Balloon::SetGestureType(eType i_Type) {
       particles->settings().startColor = color;
     }
   }
-  Engine::Renderer* renderer = m_MainRenderer.Get();
-  std::shared_ptr<Engine::Material> material = renderer != nullptr ? renderer->material() : nullptr;
-  if (material == nullptr) return;
-  // The catalogue carries no pictures: the texture is named after the type and the front end
-  // resolves the name, as for the gesture signs.
-  material->SetMainTexture(
-      std::make_shared<Engine::Texture>(std::string(Data::GestureType::Name(i_Type)), 0, 0));
+  if (GestureSign* sign = m_Sign.Get()) sign->SetGestureType(i_Type);
 }
 
 Engine::Vector3 Balloon::AttackPosition() const {
@@ -58,17 +50,11 @@ void Balloon::Hit(BalloonWarBullet& i_Bullet) {
 }
 
 void Balloon::ShowTutorialMask() {
-  if (m_TutorialMask) m_TutorialMask->SetActive(true);
+  if (GestureSign* sign = m_Sign.Get()) sign->ShowTutorialMask();
 }
 
 void Balloon::HideTutorialMask(float i_Delay) {
-  if (!gameObject().activeInHierarchy()) return;
-  StartCoroutine(hideTutorialMaskRoutine(i_Delay));
-}
-
-Engine::Routine Balloon::hideTutorialMaskRoutine(float i_Delay) {
-  if (i_Delay > 0.0f) co_await Engine::Seconds(i_Delay);
-  if (m_TutorialMask) m_TutorialMask->SetActive(false);
+  if (GestureSign* sign = m_Sign.Get()) sign->HideTutorialMask(i_Delay);
 }
 
 void Balloon::SetTransformData(Engine::Vector3 i_LocalPosition,

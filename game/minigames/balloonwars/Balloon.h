@@ -9,7 +9,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -17,6 +16,7 @@
 #include "engine/tween/Tween.h"
 #include "game/gestures/GestureType.h"
 #include "game/minigames/balloonwars/BalloonRope.h"
+#include "game/minigames/shared/GestureSign.h"
 
 namespace ZR::Game::Objects {
 
@@ -32,8 +32,8 @@ class Balloon final : public Engine::Component {
   ExplosionCallback ExplosionEvent;
 
   eType GestureType() const { return m_GestureType; }
-  // Stores the type and shows its picture on the balloon's renderer; the body (and its pop) take
-  // the type's colour, so balloons of one gesture look alike.
+  // Stores the type and shows its picture on the balloon's sign; the body (and its pop) take the
+  // type's colour, so balloons of one gesture look alike.
   void SetGestureType(eType i_Type);
   // Where bullets fly and shooters aim: the attack point, or the balloon itself without one.
   Engine::Vector3 AttackPosition() const;
@@ -45,19 +45,18 @@ class Balloon final : public Engine::Component {
   // A bullet arrived: a live balloon pops (its prize is told, its pop effect stays behind under
   // the level root and the balloon goes); any other does nothing.
   void Hit(BalloonWarBullet& i_Bullet);
+  // The tutorial's highlight, as the sign shows and hides it (hiding after i_Delay seconds).
   void ShowTutorialMask();
-  // Switches the tutorial's highlight off after i_Delay seconds; nothing while inactive.
   void HideTutorialMask(float i_Delay);
   // Moves and turns the balloon (local) over the move time with ease OutSine.
   void SetTransformData(Engine::Vector3 i_LocalPosition, Engine::Vector3 i_LocalEulerAngles);
 
   // --- wiring by the template builder -------------------------------------------------------
-  void SetParts(BalloonRope* i_Rope, Engine::Renderer* i_MainRenderer,
-                Engine::GameObject* i_TutorialMask, Engine::Transform* i_AttackPosition,
+  // The sign carries the gesture's picture (its main renderer) and the tutorial's highlight.
+  void SetParts(BalloonRope* i_Rope, GestureSign* i_Sign, Engine::Transform* i_AttackPosition,
                 Engine::GameObject* i_Explosion) {
     m_BalloonRope = i_Rope;
-    m_MainRenderer = i_MainRenderer;
-    m_TutorialMask = i_TutorialMask;
+    m_Sign = i_Sign;
     m_AttackPosition = i_AttackPosition;
     m_Explosion = i_Explosion;
   }
@@ -69,22 +68,19 @@ class Balloon final : public Engine::Component {
     m_ShowTime = i_ShowTime;
     m_MoveTime = i_MoveTime;
   }
-  Engine::GameObject* TutorialMask() const { return m_TutorialMask.Get(); }
+  GestureSign* Sign() const { return m_Sign.Get(); }
+  Engine::GameObject* TutorialMask() const { return m_Sign ? m_Sign->TutorialMask() : nullptr; }
   Engine::GameObject* Explosion() const { return m_Explosion.Get(); }
-  Engine::Renderer* MainRenderer() const { return m_MainRenderer.Get(); }
 
  protected:
   // A disabled balloon stops its moves.
   void OnDisable() override;
 
  private:
-  Engine::Routine hideTutorialMaskRoutine(float i_Delay);
-
   Engine::Ref<BalloonRope> m_BalloonRope;
-  Engine::Ref<Engine::Renderer> m_MainRenderer;
+  Engine::Ref<GestureSign> m_Sign;
   float m_ShowTime = 0.15f;
   float m_MoveTime = 0.15f;
-  Engine::Ref<Engine::GameObject> m_TutorialMask;
   Engine::Ref<Engine::Transform> m_AttackPosition;
   Engine::Ref<Engine::GameObject> m_Explosion;
   Engine::Ref<Engine::Renderer> m_Body;
