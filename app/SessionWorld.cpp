@@ -52,6 +52,7 @@ SessionWorld::SessionWorld(const SessionOptions& i_Options, const Play& i_Play) 
     options.Commentary = [](const std::string&) {};
   }
   options.IsReplayable = i_Play.IsReplayable;
+  options.Ads = i_Options.Ads;
   m_Handles = scene.Build(*m_World, options);
   if (i_Options.RecordAudio) {
     std::string error;

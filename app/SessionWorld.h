@@ -30,6 +30,8 @@ struct SessionOptions {
   ZR::Game::Content::TournamentCommentator::Sink Commentary;
   // Where the session's mixed sound goes, rendered in game time (a WAV file); none without it.
   std::optional<std::filesystem::path> RecordAudio;
+  // The ads: on or off, and the local ad network's fill rate and latency for this run.
+  ZR::Game::Content::AdsContent::Options Ads;
 };
 
 class SessionWorld final {

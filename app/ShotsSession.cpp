@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
+#include <string>
 
 #include "app/StandInArt.h"
 #include "engine/assets/AssetError.h"
@@ -11,6 +13,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "frontend/Png.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/LocalAdNetworkHost.h"
 #include "game/content/AutoPlayer.h"
 #include "game/content/MiniGameContents.h"
 #include "game/core/GameConstants.h"
@@ -40,6 +44,9 @@ struct Delay {
   static constexpr double Qualified = 0.8;
   static constexpr double Fall = 0.5;
   static constexpr double Winner = 4.0;
+  // The demo player's pause before it answers an ad's offer: after the result's picture.
+  static constexpr float AdReaction = 1.3f;
+  static constexpr double Ad = 0.5;
 };
 
 // The last shots of a tournament (its final screen) still come after its end is counted.
@@ -61,9 +68,15 @@ struct ShotsSession::Requests {
   bool IsFallTaken = false;
   // Once the tournament is over nothing more is asked (the next one's lobby is not its moment).
   bool IsClosed = false;
+  std::set<std::string> AskedOnce;
 
   void Ask(std::string i_Moment, double i_Delay) {
     if (!IsClosed) Due.push_back({std::move(i_Moment), Now() + i_Delay});
+  }
+  // A mini-game's own moment: the first time it comes up in the tournament.
+  void AskOnce(const std::string& i_Moment, double i_Delay) {
+    if (IsClosed || !AskedOnce.insert(i_Moment).second) return;
+    Ask(i_Moment, i_Delay);
   }
   // A moment already asked for is taken now instead of later.
   void Hurry(const std::string& i_Moment) {
@@ -91,12 +104,29 @@ ShotsSession::ShotsSession(const ShotsOptions& i_Options)
   SessionWorld::Play play;
   play.Demo = true;
   play.IsReplayable = true;
-  m_Session = std::make_unique<SessionWorld>(i_Options.Session, play);
+  // The demo player looks at each screen long enough for its picture before it takes an ad's
+  // offer; the ad itself is a moment of its own.
+  SessionOptions session = i_Options.Session;
+  session.Ads.DemoReactionSeconds = Delay::AdReaction;
+  m_Session = std::make_unique<SessionWorld>(session, play);
+  // Each built mini-game's own moments (a shot fired, a balloon popped).
+  const auto ask = [&requests = *m_Requests](const std::string& i_Moment, double i_Delay) {
+    requests.AskOnce(i_Moment, i_Delay);
+  };
+  for (const auto& loaded : m_Session->handles().MiniGames->Contents()) {
+    for (Engine::Subscription& subscription : loaded.Content->ShotsMoments(ask)) {
+      m_Subscriptions.push_back(std::move(subscription));
+    }
+  }
   StandInArt::RegisterAll(m_FrontEnd.textures(),
                           ZR::Game::Data::GestureTemplatesAsset::Load(Engine::Assets::Main()));
 }
 
 ShotsSession::~ShotsSession() {
+  if (m_AdListeners.size() == 2) {
+    ZandrelSDKSlim::AdsManager::InterstitialEventsGlobal.OpenEvent.Remove(m_AdListeners[0]);
+    ZandrelSDKSlim::AdsManager::RewardVideoEventsGlobal.OpenEvent.Remove(m_AdListeners[1]);
+  }
   m_Subscriptions.clear();
   m_Session.reset();
   m_FrontEnd.Close();
@@ -173,6 +203,12 @@ void ShotsSession::subscribe() {
         // The welcome screen is whole until the tap that closes it.
         if (i_Name == "TapToStart") requests.Hurry("welcome");
       }));
+  // A full-screen ad, once it is up: the first interstitial and the first rewarded video.
+  using Ads = ZandrelSDKSlim::AdsManager;
+  m_AdListeners.push_back(Ads::InterstitialEventsGlobal.OpenEvent.Add(
+      [&requests](const std::string&) { requests.AskOnce("ad-interstitial", Delay::Ad); }));
+  m_AdListeners.push_back(Ads::RewardVideoEventsGlobal.OpenEvent.Add(
+      [&requests](const std::string&) { requests.AskOnce("ad-video", Delay::Ad); }));
   m_Subscriptions.push_back(ZR::Game::Objects::Lobby::StartFallListeners.Subscribe([&requests] {
     if (requests.IsFallTaken) return;
     requests.IsFallTaken = true;
@@ -203,8 +239,12 @@ ShotsSession::Result ShotsSession::Run(std::ostream* i_Told) {
   while (true) {
     gameWorld.Step(frame);
     const double now = Now();
+    // Periodic pictures are of the game: one that falls while a full-screen ad covers it is
+    // skipped (the ad has its own moment).
     if (m_Options.EverySeconds && *m_Options.EverySeconds > 0.0 && now >= nextPeriodic) {
-      m_Requests->Ask("time", 0.0);
+      const auto* network = m_Session->handles().Ads.Network.Get();
+      using Showing = ZandrelSDKSlim::LocalAdNetworkHost::eShowing;
+      if (network == nullptr || network->Showing() == Showing::None) m_Requests->Ask("time", 0.0);
       nextPeriodic += *m_Options.EverySeconds;
     }
     std::vector<Pending> due;

@@ -6,6 +6,7 @@
 // game time too. Only the saved frames are rendered, so a tournament takes seconds.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -65,6 +66,8 @@ class ShotsSession final {
   void subscribe();
 
   ShotsOptions m_Options;
+  // The ads' open listeners (interstitial, rewarded video), removed when the session ends.
+  std::vector<uint64_t> m_AdListeners;
   Frontend::FrontEnd m_FrontEnd;
   std::string m_OpenError;
   std::unique_ptr<Requests> m_Requests;

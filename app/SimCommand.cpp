@@ -9,6 +9,7 @@
 #include "app/HeadlessSession.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/EnumNames.h"
+#include "game/ads/AdsTally.h"
 #include "game/core/GameConstants.h"
 
 namespace GlyphGauntlet {
@@ -52,6 +53,15 @@ int RunSim(const SimOptions& i_Options, std::ostream& out, std::ostream& err) {
       json["frames"] = s.Frames;
       json["simulated_seconds"] = std::stod(fixed(s.SimulatedSeconds, 3));
       json["timed_out"] = s.TimedOut;
+      // What the ads did (all nought with --no-ads).
+      const ZandrelSDKSlim::AdsTally* ads = session.handles().Ads.Tally.Get();
+      nlohmann::ordered_json adsJson;
+      adsJson["interstitials_shown"] = ads != nullptr ? ads->InterstitialsShown : 0;
+      adsJson["rewarded_videos_shown"] = ads != nullptr ? ads->RewardedVideosShown : 0;
+      adsJson["rewarded_videos_rewarded"] = ads != nullptr ? ads->RewardedVideosRewarded : 0;
+      adsJson["banners_shown"] = ads != nullptr ? ads->BannersShown : 0;
+      adsJson["coins_from_videos"] = ads != nullptr ? ads->CoinsFromVideos : 0;
+      json["ads"] = adsJson;
       out << json.dump(2) << "\n";
     } else {
       std::ostringstream places;

@@ -87,6 +87,15 @@ int main(int argc, char** argv) {
   app.add_option("--skill", session.Skill, "the demo player's skill, 0 (clumsy) to 1 (sure)")
       ->check(k_UnitInterval)
       ->capture_default_str();
+  bool noAds = false;
+  app.add_option("--ads-fill", session.Ads.FillRate,
+                 "share of ad requests the local ad network fills, 0 to 1 (default: its asset)")
+      ->check(k_UnitInterval);
+  app.add_option("--ads-latency", session.Ads.LatencySeconds,
+                 "seconds the local ad network takes to start and to load an ad (default: its "
+                 "asset)")
+      ->check(CLI::NonNegativeNumber);
+  app.add_flag("--no-ads", noAds, "no ads at all (no rewarded video is offered)");
 
   bool forceWindow = false;
   bool forceHeadless = false;
@@ -162,6 +171,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (dataDir) session.DataDir = std::filesystem::path(*dataDir);
+  session.Ads.Enabled = !noAds;
 
   if (*recognize) return RecognizeFile({session.AssetsRoot, level}, input);
   if (*sim) {

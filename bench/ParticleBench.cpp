@@ -6,8 +6,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 
+#include "bench/support/CountingAllocator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -15,20 +15,7 @@
 
 namespace {
 
-std::size_t g_Allocations = 0;
-
-}  // namespace
-
-// Out of line, so the compiler never pairs the malloc and free below across a new/delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++g_Allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
+using GlyphGauntlet::Bench::g_Allocations;
 
 constexpr int kCount = 10000;
 constexpr float kFrame = 1.0f / 60.0f;

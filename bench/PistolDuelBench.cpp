@@ -1,175 +1,48 @@
 // The game's own frame cost during a pistol duel, headless: the whole scene (managers, game
-// cycle, round rules, the duel from its shipped templates) stepped at 60 Hz while the opponent
-// fires on its timer (0.6 s) and the player every 0.4 s, with bullets flying both ways and lives
-// enough that nobody falls. The duellists' skins are stand-ins (an animated body node with the
-// clip-event relay, a gun mount and two physical feet, no puppet), so the ragdoll physics of the
-// real skins is not in this figure. "ratio_to_333us" compares a frame with a budget of 333 us for
-// the game's logic.
+// cycle, round rules, the duel from its shipped templates; see MiniGameBenchScene) stepped at
+// 60 Hz while the opponent fires on its timer (0.6 s) and the player every 0.4 s, with bullets
+// flying both ways and lives enough that nobody falls. "ratio_to_333us" compares a frame with a
+// budget of 333 us for the game's logic.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorControllerLoader.h"
-#include "engine/assets/Assets.h"
-#include "engine/core/EventRegistry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/platform/Application.h"
-#include "game/characters/AnimatorEventSender.h"
-#include "game/characters/CharacterEnemy.h"
-#include "game/characters/CharacterFoot.h"
-#include "game/characters/CharacterPlayer.h"
-#include "game/characters/CharacterSignals.h"
-#include "game/characters/OpponentPace.h"
-#include "game/characters/SkinSimple.h"
+#include "bench/support/MiniGameBenchScene.h"
 #include "game/content/PistolDuelContent.h"
-#include "game/core/FirebaseRemoteConfigBase.h"
-#include "game/core/GameConfig.h"
-#include "game/core/GameConfigDev.h"
-#include "game/core/GameManager.h"
-#include "game/core/Managers.h"
-#include "game/core/PrefabLibrary.h"
-#include "game/core/RemoteSettingsManager.h"
-#include "game/core/SingletonRegistry.h"
-#include "game/core/StorageManager.h"
 #include "game/minigames/pistolduel/MiniGamePistolDuel.h"
-#include "game/tournament/GameCycleManager.h"
-#include "game/tournament/LevelSpawner.h"
-#include "game/tournament/LobbyManager.h"
-#include "game/tournament/MiniGamesManager.h"
+#include "game/minigames/pistolduel/PistolDuelCharacterController.h"
 
 namespace {
 
 using namespace ZR::Game;
-using eGameCycleType = Data::GameConstants::eGameCycleType;
-using eMiniGameType = Data::GameConstants::eMiniGameType;
+using GlyphGauntlet::Bench::kBudgetMicroseconds;
+using GlyphGauntlet::Bench::kFrame;
+using GlyphGauntlet::Bench::MiniGameBenchScene;
 
 // Enough lives that nobody falls while frames are measured.
 constexpr int kLives = 120;
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr double kBudgetMicroseconds = 333.0;
-
-Engine::Prefab RunnerSkin(std::vector<std::string> looks) {
-  static const auto controller = Engine::LoadAnimatorController(std::string(GG_SOURCE_DIR) +
-                                                                "/assets/animation/character.json");
-  return Engine::Prefab("Runner", [looks](Engine::GameObject& root) {
-    Engine::World& world = root.world();
-    auto& skin = root.AddComponent<Characters::SkinSimple>();
-    Engine::GameObject& body = world.CreateGameObject("Body", &root);
-    auto& animator = body.AddComponent<Engine::Animator>();
-    animator.SetController(controller);
-    skin.SetAnimator(&animator);
-    skin.AnimatorEventSender = &body.AddComponent<Characters::AnimatorEventSender>();
-    skin.SetPistolDuelMounts(nullptr, &world.CreateGameObject("LeftHand", &body).transform());
-    Characters::CharacterFoot* feet[2] = {nullptr, nullptr};
-    for (int i = 0; i < 2; ++i) {
-      Engine::GameObject& foot = world.CreateGameObject(i == 0 ? "LeftFoot" : "RightFoot", &root);
-      foot.transform().SetLocalPosition({i == 0 ? -0.2f : 0.2f, 0.1f, 0.0f});
-      auto& rigidbody = foot.AddComponent<Engine::Rigidbody>();
-      feet[i] = &foot.AddComponent<Characters::CharacterFoot>();
-      feet[i]->SetBody(&rigidbody);
-    }
-    skin.SetFeet(feet[0], feet[1]);
-    for (const std::string& look : looks) {
-      skin.AddSkinData({look, {&world.CreateGameObject(look, &root)}});
-    }
-  });
-}
 
 // The tournament scene walked into a duel whose countdown has just ended.
 struct DuelScene {
-  std::unique_ptr<Engine::World> world;
   MiniGames::MiniGamePistolDuel* duel = nullptr;
-
-  DuelScene() {
-    Engine::Log::SetEnabled(false);
-    Engine::Random::InitState(7);
-    Engine::Application::SetPersistentDataPath("/nonexistent/gg-bench-no-data");
-    ZandrelSDKSlim::FirebaseRemoteConfigBase::SetLocalValuesPath(std::nullopt);
-    Engine::Assets::Mount(std::string(GG_SOURCE_DIR) + "/assets");
-    Engine::Time::SetFixedDeltaTime(kFrame);
-    world = std::make_unique<Engine::World>();
-
-    auto config =
-        std::make_unique<Data::GameConfig>(Data::GameConfig::LoadAsset(Engine::Assets::Main()));
-    config->Settings.MiniGames.MiniGames = {eMiniGameType::PistolDuel};
-    config->Settings.MiniGames.PistolDuel.LiveCount = {kLives, kLives};
-    // The opponent fires every 0.6 s.
-    config->Characters.CharacterEnemy.DelayToStep.m_Basic = {0.6f, 0.6f};
-    config->Settings.Lobby.CharacterCount = {16, 16};
-    std::vector<std::string> looks = config->Characters.CharacterEnemy.m_Skins;
-    looks.push_back(config->Characters.CharacterPlayer.m_Skin);
-    Data::GameConfig::SetInstance(std::move(config));
-    auto dev = std::make_unique<Data::GameConfigDev>();
-    dev->Prefabs.Skins.m_Skins.push_back({"Runner", looks});
-    ZandrelSDKSlim::PrefabLibrary::Register("Runner", RunnerSkin(looks));
-    Data::GameConfigDev::SetInstance(std::move(dev));
-
-    const Content::PistolDuelTemplateData data =
-        Content::PistolDuelContent::LoadTemplateData(Engine::Assets::Main());
-    const auto opponent = Engine::Assets::Main().Load<Characters::CharacterEnemyTemplateData>(
-        Characters::CharacterEnemyTemplateData::kAssetPath);
-    const Engine::Prefab player("Player", [](Engine::GameObject& root) {
-      root.AddComponent<Characters::CharacterPlayer>();
-    });
-    const Engine::Prefab enemy("Enemy", [opponent](Engine::GameObject& root) {
-      root.AddComponent<Characters::CharacterEnemy>().SetTemplateData(opponent);
-    });
-    const Engine::Prefab pistolDuel = Content::PistolDuelContent::MiniGame(data, player, enemy);
-
-    Managers::GameCycleManager* cycle = nullptr;
-    {
-      Engine::World::CreationBatch batch(*world);
-      Engine::GameObject& root = world->CreateGameObject("Managers");
-      auto& managers = root.AddComponent<ZandrelSDKSlim::Managers>();
-      world->CreateGameObject("StorageManager", &root).AddComponent<Managers::StorageManager>();
-      world->CreateGameObject("GameManager", &root).AddComponent<Managers::GameManager>();
-      world->CreateGameObject("RemoteSettingsManager", &root)
-          .AddComponent<ZandrelSDKSlim::RemoteSettingsManager>();
-      managers.Reset();
-      world->CreateGameObject("Level").AddComponent<Managers::LevelSpawner>();
-      cycle = &world->CreateGameObject("GameCycle").AddComponent<Managers::GameCycleManager>();
-      auto& games = world->CreateGameObject("MiniGames").AddComponent<Managers::MiniGamesManager>();
-      games.SetPrefabs({pistolDuel, pistolDuel, pistolDuel, pistolDuel, pistolDuel});
-      world->CreateGameObject("Lobby").AddComponent<Managers::LobbyManager>();
-    }
-    bool drawn = false;
-    Engine::Subscription roulette =
-        Managers::MiniGamesManager::NewMiniGameSelectedListeners.Subscribe(
-            [&](eMiniGameType) { drawn = true; });
-    bool welcomed = false;
-    Engine::Subscription phases =
-        Managers::GameCycleManager::UpdateListeners.Subscribe([&](eGameCycleType phase) {
-          welcomed = welcomed || phase == eGameCycleType::LobbyWelcome;
-        });
-    world->RunUntil([&] { return welcomed; }, 600);
-    cycle->StartLobbySearch();
-    world->RunUntil([&] { return drawn; }, 60000);
-    cycle->miniGameSearchCompletedCallback();
-    world->RunUntil(
-        [&] {
-          duel = world->FindObjectOfType<MiniGames::MiniGamePistolDuel>();
-          return duel != nullptr && duel->Spot(0) != nullptr && duel->Spot(0)->IsHookedUp() &&
-                 duel->Spot(1) != nullptr && duel->Spot(1)->IsHookedUp();
-        },
-        600);
-    Managers::GameManager::Instance().LevelStarted();
-    Characters::CharacterSignals::CountdownFinishedListeners.Raise();
-  }
-  ~DuelScene() {
-    world.reset();
-    Engine::EventRegistry::ClearAllForTests();
-    ZandrelSDKSlim::SingletonRegistry::ResetAllForTests();
-  }
+  MiniGameBenchScene scene{{
+      MiniGameBenchScene::eMiniGameType::PistolDuel,
+      [](Data::GameConfig& config) {
+        config.Settings.MiniGames.PistolDuel.LiveCount = {kLives, kLives};
+        // The opponent fires every 0.6 s.
+        config.Characters.CharacterEnemy.DelayToStep.m_Basic = {0.6f, 0.6f};
+      },
+      [](const Engine::Prefab& player, const Engine::Prefab& enemy) {
+        return Content::PistolDuelContent::MiniGame(
+            Content::PistolDuelContent::LoadTemplateData(Engine::Assets::Main()), player, enemy);
+      },
+      [this](Engine::World& world) {
+        duel = world.FindObjectOfType<MiniGames::MiniGamePistolDuel>();
+        return duel != nullptr && duel->Spot(0) != nullptr && duel->Spot(0)->IsHookedUp() &&
+               duel->Spot(1) != nullptr && duel->Spot(1)->IsHookedUp();
+      },
+  }};
+  Engine::World* world = scene.world.get();
 };
 
 void BM_DuelFrame(benchmark::State& state) {

@@ -8,30 +8,16 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/support/CountingAllocator.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/TweenManager.h"
 
 namespace {
 
-// Counts heap allocations, to show that a frame of tweening allocates nothing.
-std::size_t g_Allocations = 0;
-
-}  // namespace
-
-// Out of line, so the compiler never pairs the malloc and free below across a new/delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++g_Allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
+using GlyphGauntlet::Bench::g_Allocations;
 
 using namespace Engine::Tweening;
 

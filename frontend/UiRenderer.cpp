@@ -23,6 +23,7 @@
 #include "frontend/FontAtlas.h"
 #include "frontend/GlHeaders.h"
 #include "frontend/ImageMesh.h"
+#include "frontend/ShaderSources.h"
 #include "frontend/TextLayout.h"
 #include "frontend/TextureCache.h"
 
@@ -36,19 +37,7 @@ using Engine::GameObject;
 using Engine::Graphic;
 using Engine::Matrix4x4;
 
-const char* const kVertexShader = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProj;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-  vUv = aUv;
-  vColor = aColor;
-  gl_Position = uViewProj * vec4(aPosition, 1.0);
-}
-)";
+const char* const kVertexShader = ShaderSources::kColoredVertex;
 
 const char* const kFragmentShader = R"(#version 300 es
 precision mediump float;

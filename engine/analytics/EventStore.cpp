@@ -10,7 +10,7 @@
 #include <chrono>
 #include <utility>
 
-#include "engine/analytics/SqliteSetAside.h"
+#include "engine/storage/SqliteSetAside.h"
 #include "engine/storage/SqliteStatement.h"
 
 namespace Engine::Analytics {

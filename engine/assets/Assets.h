@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/AssetLimits.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/RecordSchema.h"
 
@@ -64,10 +65,12 @@ class Assets final {
   // the root, sorted. Throws AssetError when folder does not exist.
   std::vector<std::string> List(std::string_view folder) const;
 
+  // Reads the asset as a T. Throws AssetError naming the file and the JSON path, also for a
+  // number beyond AssetLimits::kLargestNumber.
   template <class T>
   T Load(std::string_view relativePath) const {
     const std::string file = Label(relativePath);
-    return ReadAsset<T>(ReadJson(file), file);
+    return ReadAsset<T>(ReadJson(file), file, AssetLimits::kLargestNumber);
   }
 
   template <class T>

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,8 +15,13 @@ namespace Engine {
 
 class ReadContext final {
  public:
-  // file is the name used in messages: the path relative to the asset root.
-  explicit ReadContext(std::string_view file) : m_File(file) {}
+  // No limit on the size of numbers beyond their types' own.
+  static constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
+  // file is the name used in messages: the path relative to the asset root. Numbers whose
+  // magnitude exceeds largestNumber are refused (see AssetLimits).
+  explicit ReadContext(std::string_view file, double largestNumber = kNoLimit)
+      : m_File(file), m_LargestNumber(largestNumber) {}
   ReadContext(const ReadContext&) = delete;
   ReadContext& operator=(const ReadContext&) = delete;
 
@@ -35,6 +41,7 @@ class ReadContext final {
   [[nodiscard]] Scope Enter(std::size_t index);
 
   const std::string& File() const { return m_File; }
+  double LargestNumber() const { return m_LargestNumber; }
   // The JSON pointer of the current value ("" at the top of the file).
   std::string Pointer() const;
 
@@ -49,6 +56,7 @@ class ReadContext final {
 
  private:
   std::string m_File;
+  double m_LargestNumber = kNoLimit;
   std::vector<std::string> m_Tokens;
   mutable int m_Warnings = 0;
 };

@@ -199,10 +199,11 @@ struct ValueCodec<T> {
 };
 
 // Reads a whole asset document as a T (a record, a list of records, ...), starting from T's
-// defaults. file names the asset in messages. Throws AssetError.
+// defaults. file names the asset in messages; numbers beyond largestNumber are refused. Throws
+// AssetError.
 template <class T>
-T ReadAsset(const Json& json, std::string_view file) {
-  ReadContext context(file);
+T ReadAsset(const Json& json, std::string_view file, double largestNumber = ReadContext::kNoLimit) {
+  ReadContext context(file, largestNumber);
   T value{};
   ValueCodec<T>::Read(json, value, context);
   return value;
@@ -210,8 +211,9 @@ T ReadAsset(const Json& json, std::string_view file) {
 
 // Parses and reads asset text; syntax errors throw AssetError too.
 template <class T>
-T ParseAsset(std::string_view text, std::string_view file) {
-  return ReadAsset<T>(ParseJson(text, file), file);
+T ParseAsset(std::string_view text, std::string_view file,
+             double largestNumber = ReadContext::kNoLimit) {
+  return ReadAsset<T>(ParseJson(text, file), file, largestNumber);
 }
 
 // The JSON that reads back as value: every declared field, in declaration order.

@@ -45,13 +45,19 @@ struct ValueCodec<bool> {
   static Json Write(const bool& value) { return value; }
 };
 
-// Integers of any width: a number with a fraction or outside the type's range is refused, a
-// whole number written with a fraction ("3.0") is taken.
+// Integers of any width: a number with a fraction, outside the type's range or beyond the
+// reader's largest number (ReadContext::LargestNumber) is refused; a whole number written with a
+// fraction ("3.0") is taken.
 template <std::integral T>
 requires(!std::same_as<T, bool>) struct ValueCodec<T> {
   static void Read(const Json& json, T& value, ReadContext& context) {
-    constexpr T lowest = std::numeric_limits<T>::min();
-    constexpr T highest = std::numeric_limits<T>::max();
+    const double limit = context.LargestNumber();
+    T lowest = std::numeric_limits<T>::min();
+    T highest = std::numeric_limits<T>::max();
+    if (limit < static_cast<double>(highest)) highest = static_cast<T>(limit);
+    if constexpr (std::is_signed_v<T>) {
+      if (-limit > static_cast<double>(lowest)) lowest = static_cast<T>(-limit);
+    }
     auto outOfRange = [&] {
       context.Fail("must be between " + FormatNumber(lowest) + " and " + FormatNumber(highest) +
                    ", found " + json.dump());
@@ -69,7 +75,10 @@ requires(!std::same_as<T, bool>) struct ValueCodec<T> {
       if (std::trunc(number) != number) context.Fail("expected an integer, found " + json.dump());
       // The exclusive upper end is exact in a double: 2^(bits-1) or 2^bits.
       const double end =
-          std::is_signed_v<T> ? -static_cast<double>(lowest) : static_cast<double>(highest) + 1.0;
+          highest == std::numeric_limits<T>::max()
+              ? (std::is_signed_v<T> ? -static_cast<double>(std::numeric_limits<T>::min())
+                                     : static_cast<double>(highest) + 1.0)
+              : static_cast<double>(highest) + 1.0;
       if (number < static_cast<double>(lowest) || number >= end) outOfRange();
       value = static_cast<T>(number);
     } else {
@@ -85,7 +94,13 @@ struct ValueCodec<T> {
   static void Read(const Json& json, T& value, ReadContext& context) {
     if (!json.is_number()) context.Fail("expected a number, found " + DescribeJsonKind(json));
     const double number = json.get<double>();
-    if (!(std::abs(number) <= static_cast<double>(std::numeric_limits<T>::max()))) {
+    const double limit = context.LargestNumber();
+    if (limit < static_cast<double>(std::numeric_limits<T>::max())) {
+      if (!(std::abs(number) <= limit)) {
+        context.Fail("must be between -" + FormatNumber(limit) + " and " + FormatNumber(limit) +
+                     ", found " + json.dump());
+      }
+    } else if (!(std::abs(number) <= static_cast<double>(std::numeric_limits<T>::max()))) {
       context.Fail("out of range, found " + json.dump());
     }
     value = static_cast<T>(number);

@@ -28,11 +28,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <ctime>
 #include <limits>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/storage/SqliteSetAside.h"
 
 namespace Engine {
 namespace {
@@ -45,14 +45,6 @@ constexpr int k_KindString = 2;
 constexpr std::string_view k_CreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
     "value) WITHOUT ROWID";
-
-std::string Quoted(const std::filesystem::path& path) {
-  // Appended piecewise: GCC 12 mis-warns (-Wrestrict) on "\"" + std::string + "\"".
-  std::string text;
-  text.reserve(path.native().size() + 2);
-  text.append(1, '"').append(path.native()).append(1, '"');
-  return text;
-}
 
 // Results that say the file itself is damaged or is not a store. Everything else -- another
 // process holding it, a full disk, an I/O error, missing permissions, no memory -- says nothing
@@ -85,59 +77,6 @@ int Run(sqlite3* db, std::string_view sql, std::string* firstValue = nullptr) {
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-std::string Timestamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
-bool Exists(const std::filesystem::path& path) {
-  std::error_code ec;
-  return std::filesystem::symlink_status(path, ec).type() !=
-             std::filesystem::file_type::not_found &&
-         !ec;
-}
-
-std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
-  std::filesystem::path result = path;
-  result += std::string(suffix);
-  return result;
-}
-
-// Moves file and its "-wal"/"-shm" companions to "<name>.corrupt-<stamp>" (and "...-wal",
-// "...-shm", so SQLite can still open the moved copy with its log for a look at what was in it).
-// The companions go first: a log left behind would otherwise be replayed into the fresh file.
-bool MoveAside(const std::filesystem::path& file, std::vector<std::filesystem::path>& moved,
-               std::string& error) {
-  std::filesystem::path aside = WithSuffix(file, ".corrupt-" + Timestamp());
-  for (int n = 2; Exists(aside) || Exists(WithSuffix(aside, "-wal")); ++n) {
-    aside = WithSuffix(file, ".corrupt-" + Timestamp() + "-" + std::to_string(n));
-  }
-  for (std::string_view companion : {"-wal", "-shm"}) {
-    std::filesystem::path from = WithSuffix(file, companion);
-    if (!Exists(from)) continue;
-    std::error_code ec;
-    std::filesystem::path to = WithSuffix(aside, companion);
-    std::filesystem::rename(from, to, ec);
-    if (ec) {
-      error = "cannot move " + Quoted(from) + ": " + ec.message();
-      return false;
-    }
-    moved.push_back(to);
-  }
-  std::error_code ec;
-  std::filesystem::rename(file, aside, ec);
-  if (ec) {
-    error = "cannot move " + Quoted(file) + ": " + ec.message();
-    return false;
-  }
-  moved.insert(moved.begin(), aside);
-  return true;
-}
-
 }  // namespace
 
 PreferenceStore::PreferenceStore() = default;
@@ -151,11 +90,11 @@ PreferenceStore::PreferenceStore(std::filesystem::path path, Durability durabili
   }
   std::string reason;
   OpenResult result = TryOpen(reason);
-  if (result == OpenResult::Unusable && Exists(m_Path)) {
+  if (result == OpenResult::Unusable && SqliteSetAside::Exists(m_Path)) {
     std::string moveError;
-    if (MoveAside(m_Path, m_MovedAside, moveError)) {
-      Log::Warning("preferences: " + Quoted(m_Path) + " is unusable (" + reason +
-                   "); moved it to " + Quoted(m_MovedAside.front()) +
+    if (SqliteSetAside::MoveAside(m_Path, m_MovedAside, moveError)) {
+      Log::Warning("preferences: " + SqliteSetAside::Quoted(m_Path) + " is unusable (" + reason +
+                   "); moved it to " + SqliteSetAside::Quoted(m_MovedAside.front()) +
                    " and starting from an empty store");
       result = TryOpen(reason);
     } else {
@@ -163,7 +102,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path path, Durability durabili
     }
   }
   if (result != OpenResult::Ok) {
-    Log::Warning("preferences: cannot use " + Quoted(m_Path) + " (" + reason +
+    Log::Warning("preferences: cannot use " + SqliteSetAside::Quoted(m_Path) + " (" + reason +
                  "); keeping preferences in memory, nothing will be saved in this run");
     OpenInMemory();
     m_OpenFailed = true;
@@ -175,13 +114,13 @@ PreferenceStore::PreferenceStore(std::filesystem::path path, Durability durabili
 }
 
 void PreferenceStore::LoadReadOnly() {
-  if (!Exists(m_Path)) return;
+  if (!SqliteSetAside::Exists(m_Path)) return;
   if (sqlite3_open_v2(m_Path.c_str(), &m_Db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
       SQLITE_OK) {
     std::string reason;
     if (PrepareStatements() == SQLITE_OK && LoadCache(reason) == SQLITE_OK) {
       Log::Warning("preferences: read " + std::to_string(m_Cache.size()) + " values from " +
-                   Quoted(m_Path) + "; changes are kept in memory");
+                   SqliteSetAside::Quoted(m_Path) + "; changes are kept in memory");
     }
   }
   CloseDatabase();
@@ -357,7 +296,7 @@ void PreferenceStore::SyncWithOtherWriters() {
     // Serve what this store last saw (a getter cannot report a failure to the game), and say so
     // once rather than at every get.
     if (!m_SyncFailing) {
-      Log::Warning("preferences: cannot check " + Quoted(m_Path) +
+      Log::Warning("preferences: cannot check " + SqliteSetAside::Quoted(m_Path) +
                    " for other writers: " + sqlite3_errmsg(m_Db));
     }
     m_SyncFailing = true;
@@ -369,7 +308,7 @@ void PreferenceStore::SyncWithOtherWriters() {
   if (version != m_KnownDataVersion) {
     std::string reason;
     if (LoadCache(reason) != SQLITE_OK) {
-      Log::Warning("preferences: cannot reload " + Quoted(m_Path) + ": " + reason);
+      Log::Warning("preferences: cannot reload " + SqliteSetAside::Quoted(m_Path) + ": " + reason);
       return;
     }
   }
@@ -461,7 +400,7 @@ bool PreferenceStore::Store(std::optional<Change> change) {
     const int rc = Apply(*change);
     if (rc == SQLITE_OK) return true;
     const std::string error = sqlite3_errmsg(m_Db);
-    Log::Error("preferences: cannot save to " + Quoted(m_Path) + " (" + error +
+    Log::Error("preferences: cannot save to " + SqliteSetAside::Quoted(m_Path) + " (" + error +
                "); the value is kept for this run and saved when the file takes it");
     Keep(std::move(*change));
     FailedToSave(error);
@@ -479,7 +418,8 @@ bool PreferenceStore::Store(std::optional<Change> change) {
     FailedToSave(error);
     return false;
   }
-  Log::Info("preferences: " + Quoted(m_Path) + " takes writes again; every kept value is saved");
+  Log::Info("preferences: " + SqliteSetAside::Quoted(m_Path) +
+            " takes writes again; every kept value is saved");
   m_Pending.clear();
   return true;
 }

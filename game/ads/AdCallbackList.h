@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Subscription.h"
+
 namespace ZandrelSDKSlim {
 
 template <class... Args>
@@ -23,6 +25,12 @@ class AdCallbackList {
   }
   void Remove(uint64_t i_Id) {
     std::erase_if(m_Entries, [i_Id](const Entry& e) { return e.id == i_Id; });
+  }
+  // The callback stays in this list while the returned token lives (the list must outlive it:
+  // meant for the ads manager's global records, which live as long as the program).
+  Engine::Subscription Subscribe(Callback i_Callback) {
+    const uint64_t id = Add(std::move(i_Callback));
+    return Engine::Subscription([this, id] { Remove(id); });
   }
   void Append(const AdCallbackList& i_Other) {
     m_Entries.insert(m_Entries.end(), i_Other.m_Entries.begin(), i_Other.m_Entries.end());

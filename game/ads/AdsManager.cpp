@@ -81,9 +81,9 @@ void AdsManager::OnAwakeEvent() {
   if (TriggerInterstitialsAtLevelEnd) {
     using Type = InterstitialHandler::InterstitialType;
     m_Subscriptions.push_back(ZR::Game::Managers::GameManager::OnLevelCompleted.Subscribe(
-        [this] { onLevelEnd(Type::LevelCompleted); }));
+        [this] { RequestInterstitial(Type::LevelCompleted); }));
     m_Subscriptions.push_back(ZR::Game::Managers::GameManager::OnLevelFailedNoContinue.Subscribe(
-        [this] { onLevelEnd(Type::LevelFailed); }));
+        [this] { RequestInterstitial(Type::LevelFailed); }));
   }
 
   m_GlobalListeners[0] =
@@ -182,7 +182,7 @@ void AdsManager::Update() {
   OnRewardVideoAvailabilityChange.Raise(available);
 }
 
-void AdsManager::onLevelEnd(InterstitialHandler::InterstitialType i_Type) {
+void AdsManager::RequestInterstitial(InterstitialHandler::InterstitialType i_Type) {
   m_InterstitialHandler.TryShowInterstitial(remote().IsInterstitialTimeBased()
                                                 ? InterstitialHandler::InterstitialType::TimeBased
                                                 : i_Type);

@@ -110,6 +110,9 @@ class AdsManager : public Singleton<AdsManager> {
   void InitMediation();
   void RemoteConfigTimeout();
   virtual void ShowInterstitialOnLaunch();
+  // A level ended and an interstitial may follow: the handler's rules (cool-down, pacing,
+  // time-based or per level end, as the remote values say) decide whether one shows.
+  void RequestInterstitial(InterstitialHandler::InterstitialType i_Type);
 
  protected:
   void OnAwakeEvent() override;
@@ -121,7 +124,6 @@ class AdsManager : public Singleton<AdsManager> {
 
   void onAdsMediationInitialized();
   Engine::Routine delayedStart(float i_Delay);
-  void onLevelEnd(InterstitialHandler::InterstitialType i_Type);
 
   Engine::Ref<Engine::Component> m_Adapter;
   Engine::Ref<AdsInterstitialPreview> m_AdsInterstitialPreview;

@@ -4,6 +4,8 @@
 
 #include "engine/assets/RecordSchema.h"
 
+#include "engine/assets/AssetLimits.h"
+
 namespace ZandrelSDKSlim {
 
 struct AdsRemoteDefaults {
@@ -50,8 +52,10 @@ struct AdsManagerSettings {
 
   friend void DescribeRecord(Engine::RecordSchema<AdsManagerSettings>& r) {
     r.Field("AutoShowBanner", &AdsManagerSettings::AutoShowBanner);
-    r.Field("BannerDelayStart", &AdsManagerSettings::BannerDelayStart).Min(0.0f);
-    r.Field("RemoteConfigTimeoutSeconds", &AdsManagerSettings::RemoteConfigTimeoutSeconds).Min(0);
+    r.Field("BannerDelayStart", &AdsManagerSettings::BannerDelayStart)
+        .Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
+    r.Field("RemoteConfigTimeoutSeconds", &AdsManagerSettings::RemoteConfigTimeoutSeconds)
+        .Range(0, static_cast<int>(Engine::AssetLimits::kLongestWaitSeconds));
     r.Field("ShowInterstitialPreview", &AdsManagerSettings::ShowInterstitialPreview);
     r.Field("DemoWatchChance", &AdsManagerSettings::DemoWatchChance).Range(0.0f, 1.0f);
     r.Field("RemoteDefaults", &AdsManagerSettings::RemoteDefaults);

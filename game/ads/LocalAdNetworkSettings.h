@@ -10,6 +10,8 @@
 
 #include "engine/assets/RecordSchema.h"
 
+#include "engine/assets/AssetLimits.h"
+
 namespace ZandrelSDKSlim {
 
 struct LocalAdNetworkError {
@@ -48,9 +50,12 @@ struct LocalAdNetworkSettings {
   float RewardedSkipAfterSeconds = 3.0f;
 
   friend void DescribeRecord(Engine::RecordSchema<LocalAdNetworkSettings>& r) {
-    r.Field("InitLatencySeconds", &LocalAdNetworkSettings::InitLatencySeconds).Min(0.0f);
-    r.Field("LoadLatencyMinSeconds", &LocalAdNetworkSettings::LoadLatencyMinSeconds).Min(0.0f);
-    r.Field("LoadLatencyMaxSeconds", &LocalAdNetworkSettings::LoadLatencyMaxSeconds).Min(0.0f);
+    r.Field("InitLatencySeconds", &LocalAdNetworkSettings::InitLatencySeconds)
+        .Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
+    r.Field("LoadLatencyMinSeconds", &LocalAdNetworkSettings::LoadLatencyMinSeconds)
+        .Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
+    r.Field("LoadLatencyMaxSeconds", &LocalAdNetworkSettings::LoadLatencyMaxSeconds)
+        .Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
     r.Field("FillRate", &LocalAdNetworkSettings::FillRate).Range(0.0f, 1.0f);
     r.Field("DisplayFailureRate", &LocalAdNetworkSettings::DisplayFailureRate).Range(0.0f, 1.0f);
     r.Field("NeverInitializes", &LocalAdNetworkSettings::NeverInitializes);
@@ -59,7 +64,8 @@ struct LocalAdNetworkSettings {
     r.Field("DisplayError", &LocalAdNetworkSettings::DisplayError);
     r.Field("InterstitialCloseAfterSeconds", &LocalAdNetworkSettings::InterstitialCloseAfterSeconds)
         .Min(0.0f);
-    r.Field("RewardedVideoSeconds", &LocalAdNetworkSettings::RewardedVideoSeconds).Min(0.0f);
+    r.Field("RewardedVideoSeconds", &LocalAdNetworkSettings::RewardedVideoSeconds)
+        .Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
     r.Field("RewardedSkipAfterSeconds", &LocalAdNetworkSettings::RewardedSkipAfterSeconds)
         .Min(0.0f);
     r.Check(

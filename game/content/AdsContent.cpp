@@ -23,6 +23,7 @@
 #include "game/ads/MAXInterstitial.h"
 #include "game/ads/MAXMediation.h"
 #include "game/ads/MAXRewardVideo.h"
+#include "game/content/AnalyticsInterstitials.h"
 
 namespace ZR::Game::Content {
 namespace {
@@ -181,7 +182,9 @@ AdsContent::Handles AdsContent::Build(Engine::World& i_World, const Data& i_Data
     ads.BannerDelayStart = i_Data.Manager.BannerDelayStart;
     ads.RemoteConfigTimeoutSeconds = i_Data.Manager.RemoteConfigTimeoutSeconds;
     ads.ShowInterstitialPreview = i_Data.Manager.ShowInterstitialPreview;
-    ads.TriggerInterstitialsAtLevelEnd = i_Options.TriggerInterstitialsAtLevelEnd;
+    ads.TriggerInterstitialsAtLevelEnd =
+        i_Options.InterstitialRequests == Options::eInterstitialRequests::FromLevelEvents;
+    if (!ads.TriggerInterstitialsAtLevelEnd) adsObject->AddComponent<AnalyticsInterstitials>();
     ads.SetInterstitialPreview(&countdown);
     handles.Ads = &ads;
     handles.Tally = &adsObject->AddComponent<ZandrelSDKSlim::AdsTally>();
@@ -189,6 +192,7 @@ AdsContent::Handles AdsContent::Build(Engine::World& i_World, const Data& i_Data
     if (i_Options.DemoViewer) {
       auto& viewer = adsObject->AddComponent<ZandrelSDKSlim::AdsDemoViewer>();
       viewer.WatchChance = i_Data.Manager.DemoWatchChance;
+      if (i_Options.DemoReactionSeconds) viewer.ReactionSeconds = *i_Options.DemoReactionSeconds;
       handles.Viewer = &viewer;
     }
   }

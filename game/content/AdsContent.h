@@ -40,8 +40,15 @@ class AdsContent final {
     std::function<void(const std::string&)> Commentary;
     // The demo player plays: it closes ads and sometimes watches a video.
     bool DemoViewer = false;
-    // Until the analytics layer reports level ends, the ads manager follows them itself.
-    bool TriggerInterstitialsAtLevelEnd = true;
+    // How long the demo player looks at a screen before it answers an ad's offer or closes an
+    // ad; its own default without one (`shots` lets it linger, so each screen is photographed
+    // before an ad covers it).
+    std::optional<float> DemoReactionSeconds;
+    // Who asks for an interstitial when a level ends: the ads manager itself, following the game
+    // manager's level events; or the analytics manager, which asks once it has reported the level
+    // and tried the rate-us popup (the game scene's way). Never both: one level end, one request.
+    enum class eInterstitialRequests { FromLevelEvents, FromAnalytics };
+    eInterstitialRequests InterstitialRequests = eInterstitialRequests::FromLevelEvents;
   };
 
   struct Handles {

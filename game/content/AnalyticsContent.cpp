@@ -2,6 +2,7 @@
 #include "game/content/AnalyticsContent.h"
 
 #include "engine/core/World.h"
+#include "game/ads/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 
 namespace ZR::Game::Content {
@@ -23,6 +24,10 @@ Managers::AnalyticsManager& AddAnalyticsManager(
   manager.SendAdsEventsAppsFlyer = i_Data.SendAdsEventsAppsFlyer;
   manager.AnalyticsServices = i_Data.Services();
   manager.IsCurrentLevelZeroBased = i_Data.IsCurrentLevelZeroBased;
+  // Every ad shown or failed, as the ads manager's records report it (none without ads).
+  using Ads = ZandrelSDKSlim::AdsManager;
+  manager.SubscribeAdEvents(Ads::BannerEventsGlobal, Ads::InterstitialEventsGlobal,
+                            Ads::RewardVideoEventsGlobal);
   object.SetActive(true);
   return manager;
 }

@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -159,7 +160,8 @@ GameScene::GameScene(const Engine::Assets& i_Assets)
       m_MiniGames(std::make_shared<const MiniGameContents>(MiniGameContents::Load(i_Assets))),
       m_Praise(PraiseContent::LoadData(i_Assets)),
       m_Analytics(LoadAnalyticsData(i_Assets)),
-      m_RateUs(LoadRateUsData(i_Assets)) {
+      m_RateUs(LoadRateUsData(i_Assets)),
+      m_Ads(AdsContent::Load(i_Assets)) {
   // A mini-game without content would be drawn into an empty level: refused before anything
   // starts.
   if (const Data::GameConfig* config = Data::GameConfig::Instance()) {
@@ -197,6 +199,16 @@ GameScene::Handles GameScene::Build(Engine::World& i_World, const Options& i_Opt
         }));
   }
   buildManagers(i_World, m_Analytics);
+  if (i_Options.Ads.Enabled) {
+    AdsContent::Options ads = i_Options.Ads;
+    ads.DemoViewer = ads.DemoViewer || i_Options.AutoPlaySkill.has_value();
+    if (!ads.Commentary) ads.Commentary = i_Options.Commentary;
+    if (ads.Seed == 0) ads.Seed = Engine::Random::Seed();
+    // The analytics manager asks for the level end's interstitial once it has reported the level
+    // and offered the rate-us popup.
+    ads.InterstitialRequests = AdsContent::Options::eInterstitialRequests::FromAnalytics;
+    handles.Ads = AdsContent::Build(i_World, m_Ads, ads);
+  }
   Managers::LobbyManager::Instance().SetLobbyPrefab(m_Lobby.LobbyTemplate());
   const ContestantTemplates contestants{m_Characters.PlayerTemplate(),
                                         m_Characters.EnemyTemplate()};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/content/AdsContent.h"
 #include "game/content/AnalyticsContent.h"
 #include "game/content/CharacterContent.h"
 #include "game/content/LobbyContent.h"
@@ -48,6 +49,10 @@ class GameScene final {
     // Verdicts one frame after each lift (see ButtonGestureInput), so the same seed replays the
     // same session; a windowed game leaves it off.
     bool IsReplayable = false;
+    // The ads: on or off, and the local ad network's behaviour for this run. The demo player's ad
+    // manners come with the demo player; the commentary and the seed are the session's unless
+    // set here.
+    AdsContent::Options Ads;
   };
 
   struct Handles {
@@ -65,6 +70,8 @@ class GameScene final {
     // The built mini-games the scene was made with.
     std::shared_ptr<const MiniGameContents> MiniGames;
     RateUsHandles RateUs;
+    // Empty when the ads are off.
+    AdsContent::Handles Ads;
   };
 
   // The pictures of a coin (the counter's icon and the flying coins) and of the glow that pops
@@ -98,6 +105,7 @@ class GameScene final {
   PraiseTextData m_Praise;
   ZandrelSDKSlim::AnalyticsManagerData m_Analytics;
   ZandrelSDKSlim::RateUsData m_RateUs;
+  AdsContent::Data m_Ads;
 };
 
 }  // namespace ZR::Game::Content

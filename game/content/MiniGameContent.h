@@ -75,6 +75,16 @@ class MiniGameContent {
   // The name of its moment among the pictures `shots` takes (the mini-game in play, a second
   // after the countdown): the PNG's name.
   virtual const char* ShotsMoment() const = 0;
+  // Its other moments among the pictures `shots` takes (a shot fired, a balloon popped):
+  // subscribes to its events and asks for each moment through `i_Ask` with a name (the PNG's,
+  // after the mini-game: "duel-shot") and the seconds until what it shows is on screen; `shots`
+  // holds the subscriptions while it runs and takes each moment once per tournament, the first
+  // time it is asked. By default none.
+  using AskForShot = std::function<void(const std::string& i_Moment, double i_Delay)>;
+  virtual std::vector<Engine::Subscription> ShotsMoments(const AskForShot& i_Ask) const {
+    (void)i_Ask;
+    return {};
+  }
   // Lines of its own for the commentary: subscribes to its events and tells them through `i_Say`;
   // the commentator holds the subscriptions while it runs. By default nothing.
   virtual std::vector<Engine::Subscription> Commentate(

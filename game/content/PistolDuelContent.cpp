@@ -246,4 +246,20 @@ std::vector<Engine::Subscription> PistolDuelContent::Commentate(
   return subscriptions;
 }
 
+// The bullet is a small thing: it shows a few frames after the muzzle, half-way across; the fall
+// needs the loser's body to have toppled.
+std::vector<Engine::Subscription> PistolDuelContent::ShotsMoments(const AskForShot& i_Ask) const {
+  constexpr double kShotDelay = 0.1;
+  constexpr double kHitDelay = 0.05;
+  constexpr double kFallDelay = 0.8;
+  std::vector<Engine::Subscription> subscriptions;
+  subscriptions.push_back(MiniGamePistolDuel::ShotListeners.Subscribe(
+      [i_Ask](PistolDuelCharacterController&) { i_Ask("duel-shot", kShotDelay); }));
+  subscriptions.push_back(MiniGamePistolDuel::HitListeners.Subscribe(
+      [i_Ask](PistolDuelCharacterController&, int) { i_Ask("duel-hit", kHitDelay); }));
+  subscriptions.push_back(MiniGamePistolDuel::WinListeners.Subscribe(
+      [i_Ask](PistolDuelCharacterController&) { i_Ask("duel-fall", kFallDelay); }));
+  return subscriptions;
+}
+
 }  // namespace ZR::Game::Content

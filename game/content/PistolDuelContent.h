@@ -126,6 +126,9 @@ class PistolDuelContent final : public MiniGameContent {
   RouletteIconLook RouletteIcon() const override { return m_Data.RouletteIcon; }
   // A second after the countdown: both duellists aim.
   const char* ShotsMoment() const override { return "duel-aim"; }
+  // The first shot in flight ("duel-shot"), the first hit ("duel-hit") and the loser falling once
+  // the duel is won ("duel-fall").
+  std::vector<Engine::Subscription> ShotsMoments(const AskForShot& i_Ask) const override;
   // Every shot, every hit with the lives left, and the winner of the duel.
   std::vector<Engine::Subscription> Commentate(
       const std::function<void(const std::string&)>& i_Say) const override;

@@ -14,7 +14,6 @@
 #include "game/characters/CharacterFoot.h"
 #include "game/characters/SkinBase.h"
 #include "game/content/MiniGameContent.h"
-#include "game/content/PraiseContent.h"
 #include "game/minigames/running/Road.h"
 #include "game/minigames/running/Step.h"
 
@@ -107,20 +106,6 @@ class RunningContent final : public MiniGameContent {
   static Engine::Prefab Step(const RunningTemplateData& i_Data);
   // The race's foot jump on both feet of a skin.
   static void ApplyFootJump(Characters::SkinBase& i_Skin, const RunningTemplateData& i_Data);
-
-  // The praise text is the scene's (PraiseContent); these forward to it for older callers.
-  static constexpr const char* kPraiseAssetPath = PraiseContent::kAssetPath;
-  static PraiseTextData LoadPraiseData(const Engine::Assets& i_Assets) {
-    return PraiseContent::LoadData(i_Assets);
-  }
-  template <typename T>
-  static Engine::Prefab PraiseText(const T& i_Data) {
-    return PraiseContent::PraiseText(i_Data);
-  }
-  template <typename T>
-  static UI::EffectsSpawner& CreateEffectsSpawner(Engine::GameObject& i_UIParent, const T& i_Data) {
-    return PraiseContent::CreateEffectsSpawner(i_UIParent, i_Data);
-  }
 
  private:
   RunningTemplateData m_Data;

@@ -5,7 +5,7 @@
 namespace ZR::Game::Data {
 
 void DescribeRecord(Engine::RecordSchema<ClaimAnimationV4Data>& r) {
-  r.Field("SpawnCount", &ClaimAnimationV4Data::SpawnCount);
+  r.Field("SpawnCount", &ClaimAnimationV4Data::SpawnCount).Range(0, 100);
   r.Field("ScaleStart", &ClaimAnimationV4Data::ScaleStart);
   r.Field("TimeScaleStart", &ClaimAnimationV4Data::TimeScaleStart);
   r.Field("EaseScaleStart", &ClaimAnimationV4Data::EaseScaleStart);

@@ -2,20 +2,24 @@
 // once here rather than in every file that includes the header.
 #include "game/core/DelayToNextStepData.h"
 
+#include "engine/assets/AssetLimits.h"
+#include "game/core/RangeRules.h"
+
 namespace ZR::Game::Data {
 
 void DescribeRecord(Engine::RecordSchema<ExtraDelayKofStepData>& r) {
   r.Field("Step", &ExtraDelayKofStepData::Step);
-  r.Field("Kof", &ExtraDelayKofStepData::Kof);
+  r.Field("Kof", &ExtraDelayKofStepData::Kof).Range(0.0f, Engine::AssetLimits::kLargestFactor);
 }
 
 void DescribeRecord(Engine::RecordSchema<ExtraDelayKofLevelData>& r) {
   r.Field("Level", &ExtraDelayKofLevelData::Level);
-  r.Field("Kof", &ExtraDelayKofLevelData::Kof);
+  r.Field("Kof", &ExtraDelayKofLevelData::Kof).Range(0.0f, Engine::AssetLimits::kLargestFactor);
 }
 
 void DescribeRecord(Engine::RecordSchema<DelayToNextStepData>& r) {
-  r.Field("m_Basic", &DelayToNextStepData::m_Basic);
+  r.Field("m_Basic", &DelayToNextStepData::m_Basic)
+      .Check(RangeWithin<RangeValue>(0.0f, Engine::AssetLimits::kLongestWaitSeconds));
   r.Field("m_ExtraDelayKofSteps", &DelayToNextStepData::m_ExtraDelayKofSteps)
       .Check(
           [](const std::vector<ExtraDelayKofStepData>& steps) {

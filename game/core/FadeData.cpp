@@ -2,10 +2,12 @@
 // here rather than in every file that includes the header.
 #include "game/core/FadeData.h"
 
+#include "engine/assets/AssetLimits.h"
+
 namespace ZR::Game::Data {
 
 void DescribeRecord(Engine::RecordSchema<FadeData>& r) {
-  r.Field("Time", &FadeData::Time).Min(0.0f);
+  r.Field("Time", &FadeData::Time).Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
   r.Field("Alpha", &FadeData::Alpha).Range(0.0f, 1.0f);
   r.Field("Color", &FadeData::Color);
 }

@@ -2,6 +2,8 @@
 // compiled once here rather than in every file that includes the header.
 #include "game/core/MiniGameBalloonWarData.h"
 
+#include "game/core/RangeRules.h"
+
 namespace ZR::Game::Data {
 
 void DescribeRecord(Engine::RecordSchema<PrizeScoreData>& r) {
@@ -20,7 +22,8 @@ void DescribeRecord(Engine::RecordSchema<MiniGameBalloonWarData>& r) {
   r.Field("Score", &MiniGameBalloonWarData::Score);
   r.Field("PrizeScore", &MiniGameBalloonWarData::PrizeScore);
   r.Field("PrizeBalloonChance", &MiniGameBalloonWarData::PrizeBalloonChance);
-  r.Field("m_PlayerCount", &MiniGameBalloonWarData::m_PlayerCount);
+  r.Field("m_PlayerCount", &MiniGameBalloonWarData::m_PlayerCount)
+      .Check(RangeWithin<RangeIntValue>(0, 100));
 }
 
 }  // namespace ZR::Game::Data

@@ -2,6 +2,8 @@
 // here rather than in every file that includes the header.
 #include "game/core/MusclePropData.h"
 
+#include "engine/assets/AssetLimits.h"
+
 namespace ZR::Game::Data {
 
 void DescribeRecord(Engine::RecordSchema<MuscleData>& r) {
@@ -13,7 +15,7 @@ void DescribeRecord(Engine::RecordSchema<MuscleData>& r) {
 
 void DescribeRecord(Engine::RecordSchema<MusclePropData>& r) {
   r.Field("MuscleType", &MusclePropData::MuscleType);
-  r.Field("Time", &MusclePropData::Time);
+  r.Field("Time", &MusclePropData::Time).Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
   r.Field("m_PinWeightDefault", &MusclePropData::m_PinWeightDefault);
   r.Field("m_MuscleWeightDefault", &MusclePropData::m_MuscleWeightDefault);
   r.Field("m_MuscleDamperDefault", &MusclePropData::m_MuscleDamperDefault);

@@ -1,5 +1,7 @@
-// The text form of an integer range, as the logs show it.
+// An integer range's text form, as the logs show it, and its record.
 #include "game/core/RangeIntValue.h"
+
+#include "game/core/RangeRules.h"
 
 namespace ZR::Game::Data {
 
@@ -10,6 +12,7 @@ std::string RangeIntValue::ToString() const {
 void DescribeRecord(Engine::RecordSchema<RangeIntValue>& r) {
   r.Field("Min", &RangeIntValue::Min);
   r.Field("Max", &RangeIntValue::Max);
+  r.Check(ReversedRangeProblem<RangeIntValue>);
 }
 
 }  // namespace ZR::Game::Data

@@ -1,5 +1,7 @@
-// The text form of a float range, as the logs show it.
+// A float range's text form, as the logs show it, and its record.
 #include "game/core/RangeValue.h"
+
+#include "game/core/RangeRules.h"
 
 #include <sstream>
 
@@ -14,6 +16,7 @@ std::string RangeValue::ToString() const {
 void DescribeRecord(Engine::RecordSchema<RangeValue>& r) {
   r.Field("Min", &RangeValue::Min);
   r.Field("Max", &RangeValue::Max);
+  r.Check(ReversedRangeProblem<RangeValue>);
 }
 
 }  // namespace ZR::Game::Data

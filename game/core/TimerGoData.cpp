@@ -2,6 +2,8 @@
 // here rather than in every file that includes the header.
 #include "game/core/TimerGoData.h"
 
+#include "engine/assets/AssetLimits.h"
+
 namespace ZR::Game::Data {
 
 void DescribeRecord(Engine::RecordSchema<TimerGoData::AnimationData>& r) {
@@ -9,7 +11,8 @@ void DescribeRecord(Engine::RecordSchema<TimerGoData::AnimationData>& r) {
   r.Field("scaleStart", &AnimationData::scaleStart);
   r.Field("time", &AnimationData::time);
   r.Field("ease", &AnimationData::ease);
-  r.Field("DelayAfter", &AnimationData::DelayAfter);
+  r.Field("DelayAfter", &AnimationData::DelayAfter)
+      .Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
 }
 
 void DescribeRecord(Engine::RecordSchema<TimerGoData::StepData>& r) {
@@ -23,8 +26,9 @@ void DescribeRecord(Engine::RecordSchema<TimerGoData::FinalRoundData>& r) {
   r.Field("ScaleStart", &FinalRoundData::ScaleStart);
   r.Field("ScaleFinish", &FinalRoundData::ScaleFinish);
   r.Field("Ease", &FinalRoundData::Ease);
-  r.Field("Time", &FinalRoundData::Time);
-  r.Field("DelayAfter", &FinalRoundData::DelayAfter);
+  r.Field("Time", &FinalRoundData::Time).Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
+  r.Field("DelayAfter", &FinalRoundData::DelayAfter)
+      .Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
 }
 
 void DescribeRecord(Engine::RecordSchema<TimerGoData>& r) {

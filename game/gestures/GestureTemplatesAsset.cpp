@@ -9,6 +9,8 @@ namespace ZR::Game::Data {
 namespace {
 
 using Asset = GestureTemplatesAsset;
+// Template points lie in a unit box; a thousand is far outside it.
+constexpr float kLargestCoordinate = 1000.0f;
 
 }  // namespace
 
@@ -18,8 +20,11 @@ void DescribeRecord(Engine::RecordSchema<Asset::Line>& r) {
       .NonEmpty()
       .Check([](const std::vector<Engine::Vector2>& points) {
         for (const Engine::Vector2& p : points) {
-          if (!std::isfinite(p.x) || !std::isfinite(p.y))
-            return std::string("points must be finite");
+          // Templates are drawn in a unit box; far-off points are damage, and the pictures made
+          // of them (the tutorial's hand, the signs) would grow with them.
+          if (!(std::abs(p.x) <= kLargestCoordinate && std::abs(p.y) <= kLargestCoordinate))
+            return "points must lie within " + Engine::FormatNumber(kLargestCoordinate) +
+                   " of the origin";
         }
         return std::string();
       });

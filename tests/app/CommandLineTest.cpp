@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -19,29 +21,19 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/MiniGameContents.h"
 #include "game/core/GameConstants.h"
+#include "tests/app/GameProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-  int code = -1;
-  std::string out;
-};
+using GlyphGauntlet::Testing::FreshDir;
+using GlyphGauntlet::Testing::GameRun;
 
 // Runs the game with the arguments; standard error is folded into the output when asked.
 GameRun Game(const std::string& args, bool withErrors = false) {
-  const std::string command =
-      std::string("'") + GG_APP_EXE + "' " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
-  GameRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 4096> buffer{};
-  size_t n = 0;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return GlyphGauntlet::Testing::RunShell(std::string("'") + GG_APP_EXE + "' " + args +
+                                          (withErrors ? " 2>&1" : " 2>/dev/null"));
 }
 
 // The name of a mini-game type that has no content yet, if there is one.
@@ -59,15 +51,6 @@ std::optional<std::string> UnbuiltMiniGame() {
   return std::nullopt;
 }
 
-fs::path FreshDir(const std::string& name) {
-  // Each test process has folders of its own: the cases run side by side.
-  const fs::path dir =
-      fs::path(::testing::TempDir()) / ("gg-app-" + name + "-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
 TEST(CommandLineTest, BadArgumentsAndBadAssetsEndWithAClearMessageAndCodeTwo) {
   const GameRun unknown = Game("--no-such-option", true);
   EXPECT_EQ(unknown.code, 2);
@@ -76,7 +59,7 @@ TEST(CommandLineTest, BadArgumentsAndBadAssetsEndWithAClearMessageAndCodeTwo) {
   EXPECT_EQ(Game("--skill 1.5 sim", true).code, 2);
 
   // A configuration with a wrong value: the message names the file and the field.
-  const fs::path assets = FreshDir("bad-assets") / "assets";
+  const fs::path assets = FreshDir("app-bad-assets") / "assets";
   fs::copy(GG_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
   const fs::path config = assets / "config" / "GameConfig.json";
   nlohmann::json json = nlohmann::json::parse(std::ifstream(config));
@@ -123,10 +106,73 @@ TEST(CommandLineTest, SimIsTheSameForTheSameSeedAndDiffersForAnother) {
   EXPECT_FALSE(summary["timed_out"].get<bool>());
 }
 
+// What the analytics services were told about a headless tournament, as `events --summary` reads
+// it back from the data folder, matches what the tournament did: a level start per round and a
+// report per ad the tally counted.
+TEST(CommandLineTest, EventsSummaryTellsTheTournamentsLevelsAndAds) {
+  const fs::path data = FreshDir("app-events");
+  const GameRun sim =
+      Game("--seed 7 --data-dir '" + data.string() + "' sim --tournaments 2 --json");
+  ASSERT_EQ(sim.code, 0) << sim.out;
+  const nlohmann::json played = nlohmann::json::parse(sim.out);
+  const GameRun events = Game("--data-dir '" + data.string() + "' events --summary --json");
+  ASSERT_EQ(events.code, 0) << events.out;
+  std::map<std::string, int> told;
+  for (const nlohmann::json& row : nlohmann::json::parse(events.out)) {
+    told[row.at("service").get<std::string>() + " " + row.at("name").get<std::string>()] =
+        row.at("count").get<int>();
+  }
+  EXPECT_EQ(told["AppMetrica level_start"], played.at("rounds").get<int>());
+  const nlohmann::json& ads = played.at("ads");
+  EXPECT_GT(
+      ads.at("rewarded_videos_rewarded").get<int>() + ads.at("interstitials_shown").get<int>(), 0)
+      << "the seed's tournaments show ads";
+  EXPECT_EQ(told["AppsFlyer ad_reward"], ads.at("rewarded_videos_rewarded").get<int>());
+  EXPECT_EQ(told["AppsFlyer ad_intersititial"], ads.at("interstitials_shown").get<int>());
+  EXPECT_EQ(told["AppsFlyer ad_banner"], ads.at("banners_shown").get<int>());
+  EXPECT_EQ(told["AppsFlyer app_launch"], 1);
+}
+
+// The sound of a headless tournament, mixed in game time: a mono 16-bit WAV as long as the
+// simulated play, with sound in it and no run of samples stuck at full scale.
+TEST(CommandLineTest, RecordAudioWritesTheSessionsSoundInGameTime) {
+  const fs::path wav = FreshDir("app-audio") / "session.wav";
+  const GameRun run =
+      Game("--seed 3 --skill 1 --record-audio '" + wav.string() + "' sim --tournaments 1 --json");
+  ASSERT_EQ(run.code, 0) << run.out;
+  const double seconds = nlohmann::json::parse(run.out).at("simulated_seconds").get<double>();
+  std::ifstream in(wav, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_GT(bytes.size(), 44u);
+  ASSERT_EQ(bytes.substr(0, 4), "RIFF");
+  ASSERT_EQ(bytes.substr(8, 4), "WAVE");
+  const auto u16 = [&](std::size_t at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(bytes[at])) |
+           static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+  };
+  const auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+  EXPECT_EQ(u16(22), 1u) << "mono";
+  EXPECT_EQ(u16(34), 16u) << "16-bit";
+  const unsigned rate = u32(24);
+  const std::size_t samples = (bytes.size() - 44) / 2;
+  EXPECT_NEAR(static_cast<double>(samples) / rate, seconds, 0.1) << "as long as the play";
+  int loudest = 0;
+  int stuck = 0;
+  int longestStuck = 0;
+  for (std::size_t i = 0; i < samples; ++i) {
+    const int sample = static_cast<int16_t>(u16(44 + 2 * i));
+    loudest = std::max(loudest, std::abs(sample));
+    stuck = std::abs(sample) >= 32767 ? stuck + 1 : 0;
+    longestStuck = std::max(longestStuck, stuck);
+  }
+  EXPECT_GT(loudest, 1000) << "the tournament is heard";
+  EXPECT_LT(longestStuck, 3) << "the mix clips";
+}
+
 // A sure hand wins a whole tournament; a clumsy one is knocked out, restarts and plays on. What
 // the player earned stays in the data folder.
 TEST(CommandLineTest, TournamentsArePlayedToTheirEndAndTheProgressIsKept) {
-  const fs::path data = FreshDir("progress");
+  const fs::path data = FreshDir("app-progress");
   const GameRun won = Game("--data-dir '" + data.string() + "' --seed 5 --skill 1");
   ASSERT_EQ(won.code, 0) << won.out;
   for (const char* moment :

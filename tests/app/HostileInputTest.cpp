@@ -20,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using GlyphGauntlet::Testing::FreshDir;
 using GlyphGauntlet::Testing::GameRun;
 
 // Runs a shell command line in which GAME stands for the executable; standard error is folded
@@ -35,14 +36,6 @@ GameRun Shell(const std::string& line) {
     }
   }
   return GlyphGauntlet::Testing::RunShell("{ " + command + "; } 2>&1");
-}
-
-fs::path FreshDir(const std::string& name) {
-  const fs::path dir =
-      fs::path(::testing::TempDir()) / ("gg-hostile-" + name + "-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
 }
 
 void WriteFile(const fs::path& file, const std::string& text) {
@@ -67,7 +60,7 @@ std::vector<nlohmann::json> JsonLines(const std::string& text) {
 
 // Every line of input gets its answer, in order, and the run ends normally however odd the lines.
 TEST(HostileInputTest, RecognizeAnswersEveryLineOfOddInput) {
-  const fs::path dir = FreshDir("strokes");
+  const fs::path dir = FreshDir("hostile-strokes");
   const std::string good = R"({"points":[[100,400],[180,402],[260,399],[340,401]]})";
   struct Case {
     const char* name;
@@ -105,7 +98,7 @@ TEST(HostileInputTest, RecognizeAnswersEveryLineOfOddInput) {
 }
 
 TEST(HostileInputTest, RecognizeBoundsWhatItReadsAndReportsWhatItCannot) {
-  const fs::path dir = FreshDir("bounds");
+  const fs::path dir = FreshDir("hostile-bounds");
   // An endless line (here 100 MB of zero bytes, no newline) is answered and skipped in little
   // memory: the largest process this test has waited for stays far below what keeping it takes.
   const GameRun zeros = Shell("head -c 100000000 /dev/zero | GAME recognize - 2>/dev/null");
@@ -147,7 +140,7 @@ TEST(HostileInputTest, ArgumentsAreCheckedWhereverTheyStand) {
 
 // A broken file of any asset loader stops the start with exit 2, naming the file and the place.
 TEST(HostileInputTest, BrokenAssetsOfEveryLoaderEndWithCodeTwo) {
-  const fs::path assets = FreshDir("assets") / "assets";
+  const fs::path assets = FreshDir("hostile-assets") / "assets";
   fs::copy(GG_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
   struct Case {
     const char* file;
@@ -180,10 +173,64 @@ TEST(HostileInputTest, BrokenAssetsOfEveryLoaderEndWithCodeTwo) {
   }
 }
 
+// Values far beyond what the game can play -- counts that would exhaust memory, waits that would
+// stall a tournament for ever, rewards that overflow, reversed and negative ranges -- stop the
+// start with exit 2, naming the file and the field, instead of being played.
+TEST(HostileInputTest, ValuesBeyondWhatTheGameCanPlayEndWithCodeTwo) {
+  const fs::path assets = FreshDir("hostile-bounds-assets") / "assets";
+  fs::copy(GG_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
+  struct Case {
+    const char* file;
+    const char* pointer;
+    nlohmann::json value;
+    // What the message names: the field, or the record holding it.
+    const char* place;
+  };
+  const std::vector<Case> cases = {
+      {"gestures/templates.json", "/gestures/0/templates/0/lines/0/points/0/0", 1e7,
+       "/gestures/0/templates/0/lines/0/points"},
+      {"config/GameConfig.json", "/Settings/MiniGames/Running/StepCount/Max", 1e9,
+       "/Settings/MiniGames/Running/StepCount"},
+      {"config/GameConfig.json", "/Input/GestureInput/Resolution", 1e9,
+       "/Input/GestureInput/Resolution"},
+      {"characters/lobby.json", "/PositionData/ColumnCount", 100000000,
+       "/PositionData/ColumnCount"},
+      {"config/GameConfig.json", "/Settings/Lobby/CharacterCount/Max", 1000000000,
+       "/Settings/Lobby/CharacterCount"},
+      {"config/GameConfig.json", "/Settings/Lobby/TimeSearchMiniGame", 3.4e38,
+       "/Settings/Lobby/TimeSearchMiniGame"},
+      {"config/GameConfig.json", "/FadeData/Time", 1e9, "/FadeData/Time"},
+      {"config/GameConfig.json", "/Settings/LevelCompleteReward/Simple", 1000000000,
+       "/Settings/LevelCompleteReward/Simple"},
+      {"config/GameConfig.json", "/Settings/MiniGames/Running/m_PlayerCount/Min", -3,
+       "/Settings/MiniGames/Running/m_PlayerCount"},
+      {"config/GameConfig.json", "/Settings/MiniGames/PistolDuel/LiveCount",
+       nlohmann::json{{"Min", 4}, {"Max", 3}}, "/Settings/MiniGames/PistolDuel/LiveCount"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + ":" + c.pointer);
+    const fs::path file = assets / c.file;
+    const std::string original = [&] {
+      std::ifstream in(file, std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    nlohmann::json edited = nlohmann::json::parse(original);
+    const nlohmann::json::json_pointer pointer(c.pointer);
+    ASSERT_TRUE(edited.contains(pointer)) << "the shipped asset has no " << c.pointer;
+    edited[pointer] = c.value;
+    WriteFile(file, edited.dump(2));
+    const GameRun run = Shell("GAME --assets '" + assets.string() + "' sim");
+    EXPECT_EQ(run.code, 2) << run.out.substr(0, 2000);
+    EXPECT_NE(run.out.find(std::string(c.file) + ":" + c.place), std::string::npos)
+        << run.out.substr(0, 2000);
+    WriteFile(file, original);
+  }
+}
+
 // Remote values from the data folder: a value nested too deep is refused and a number beyond an
 // int is not stored wrapped; the game plays on.
 TEST(HostileInputTest, HostileRemoteValuesAreSkipped) {
-  const fs::path data = FreshDir("remote");
+  const fs::path data = FreshDir("hostile-remote");
   WriteFile(data / "remote_config.json", "{\"ABTestVersion\": " + Nested(200000) + "}");
   const GameRun deep = Shell("GAME --data-dir '" + data.string() + "' sim --seed 2");
   EXPECT_EQ(deep.code, 0) << deep.out.substr(0, 2000);
@@ -202,7 +249,7 @@ TEST(HostileInputTest, HostileRemoteValuesAreSkipped) {
 // A data folder that cannot be used does not stop the game, and the player is told that the
 // progress is not saved; a full disk never sets a healthy store aside.
 TEST(HostileInputTest, DamagedSurroundingsNeverLoseTheStore) {
-  const fs::path root = FreshDir("surroundings");
+  const fs::path root = FreshDir("hostile-surroundings");
   WriteFile(root / "file", "a file where the data folder should be");
   const GameRun blocked = Shell("GAME --headless --seed 5 --skill 1 --data-dir '" +
                                 (root / "file" / "data").string() + "'");

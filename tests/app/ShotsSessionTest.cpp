@@ -1,8 +1,9 @@
 // The screenshots of a whole tournament, as `glyph-gauntlet shots` writes them: every moment a
 // player sees is caught once its event came (the lobby, the search, the roulette, the countdown,
-// the race, a stroke, the result, the qualification and its falls, the end), each picture is a
-// drawn frame at the window's size that differs from the one before, the roulette's window and
-// the countdown's caption are on screen in theirs, and the periodic shots keep their interval.
+// each mini-game and its own moments, a stroke, the result, an ad, the qualification and its
+// falls, the end), each picture of the game is a drawn frame at the window's size that differs
+// from the one before, the roulette's window and the countdown's caption are on screen in theirs,
+// and the periodic shots keep their interval.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "engine/math/Color.h"
 #include "frontend/Png.h"
 #include "frontend/RgbaImage.h"
+#include "tests/app/GameProcess.h"
 
 namespace {
 
@@ -79,9 +81,8 @@ class ShotsSessionTest : public ::testing::Test {
     // A tournament with a round won, then lost: every kind of moment comes up.
     s_Options.Session.Seed = 2;
     // A folder of this process's own: the cases run side by side, each with this set-up.
-    s_Options.OutDir = fs::path(::testing::TempDir()) / ("gg-shots-" + std::to_string(getpid()));
+    s_Options.OutDir = GlyphGauntlet::Testing::FreshDir("shots");
     s_Options.EverySeconds = 20.0;
-    fs::remove_all(s_Options.OutDir);
     GlyphGauntlet::ShotsSession session(s_Options);
     s_Result = session.Run();
   }
@@ -111,6 +112,11 @@ TEST_F(ShotsSessionTest, EveryMomentOfTheTournamentIsADrawnFrameUnlikeTheOneBefo
   if (moments.count("result")) {
     EXPECT_TRUE(moments.count("coins")) << "a round won pays coins";
   }
+  // The tournament of this seed has a pistol duel: its own moments come with it.
+  ASSERT_TRUE(moments.count("duel-aim"));
+  for (const char* moment : {"duel-shot", "duel-hit", "duel-fall"}) {
+    EXPECT_TRUE(moments.count(moment)) << "no shot of the " << moment;
+  }
 
   RgbaImage previous;
   for (size_t i = 0; i < s_Result.Shots.size(); ++i) {
@@ -122,7 +128,10 @@ TEST_F(ShotsSessionTest, EveryMomentOfTheTournamentIsADrawnFrameUnlikeTheOneBefo
     ASSERT_TRUE(image.has_value());
     ASSERT_EQ(image->width, s_Options.Width);
     ASSERT_EQ(image->height, s_Options.Height);
-    EXPECT_GT(DistinctColours(*image), 40) << "a drawn frame, not a flat one";
+    // A full-screen ad is a plain card of its own; every picture of the game is a drawn frame.
+    if (shot.Moment.rfind("ad-", 0) != 0) {
+      EXPECT_GT(DistinctColours(*image), 40) << "a drawn frame, not a flat one";
+    }
     // Two moments of the same frame (a periodic shot as a stroke lands) share the picture.
     if (i > 0 && s_Result.Shots[i - 1].GameSeconds != shot.GameSeconds) {
       EXPECT_GT(ShareDiffering(previous, *image), 0.002)
@@ -185,9 +194,14 @@ TEST_F(ShotsSessionTest, PeriodicShotsComeEverySoManySecondsOfGameTime) {
   for (const auto& shot : s_Result.Shots) {
     if (shot.Moment == "time") times.push_back(shot.GameSeconds);
   }
+  // Each on a multiple of the interval, the first at the first; one that falls while an ad
+  // covers the game is skipped.
   ASSERT_GE(times.size(), 2u);
-  for (size_t i = 0; i < times.size(); ++i) {
-    EXPECT_NEAR(times[i], 20.0 * static_cast<double>(i + 1), 1.0 / 60.0 + 1e-6);
+  EXPECT_NEAR(times[0], 20.0, 1.0 / 60.0 + 1e-6);
+  for (size_t i = 1; i < times.size(); ++i) {
+    const double intervals = std::round(times[i] / 20.0);
+    EXPECT_GT(intervals, std::round(times[i - 1] / 20.0));
+    EXPECT_NEAR(times[i], 20.0 * intervals, 1.0 / 60.0 + 1e-6);
   }
 }
 

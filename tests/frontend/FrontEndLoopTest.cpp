@@ -83,19 +83,24 @@ TEST_F(FrontEndLoopTest, TheGameStandsStillWhileTheWindowIsAwayAndResumesWithout
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   int updatesWhileAway = -1;
+  std::chrono::steady_clock::time_point backAt;
   // SDL's queue takes events from any thread: the window comes back 400 ms later, longer than
   // the longest frame the game clocks accept (a third of a second).
   std::thread back([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     updatesWhileAway = probe.updates;
+    backAt = std::chrono::steady_clock::now();
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
   });
   frontEnd().Run(world);
   back.join();
+  // However slow the machine, the game's clock may only have run while the window was back.
+  const double secondsBack =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - backAt).count();
   EXPECT_EQ(updatesWhileAway, 0) << "no step while the window was in the background";
   EXPECT_EQ(probe.updates, 3);
   EXPECT_FALSE(frontEnd().paused());
-  EXPECT_LT(Engine::Time::time(), 0.3f) << "the time away was played as a frame";
+  EXPECT_LE(Engine::Time::time(), secondsBack + 1e-3) << "the time away was played as a frame";
 }
 
 TEST(HasDisplayTest, TheOffscreenDriverIsNoDisplay) {

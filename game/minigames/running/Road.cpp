@@ -1,5 +1,6 @@
 // The track's stones, the runner's strides and the finish.
 #include "game/minigames/running/Road.h"
+#include "engine/assets/AssetLimits.h"
 
 #include <string_view>
 
@@ -167,8 +168,10 @@ void DescribeRecord(Engine::RecordSchema<Road::RandomPositionYData>& r) {
 
 void DescribeRecord(Engine::RecordSchema<Road::FinishData>& r) {
   using FinishData = Road::FinishData;
-  r.Field("DelayToFinishStep", &FinishData::DelayToFinishStep).Min(0.0f);
-  r.Field("DelayToCheck", &FinishData::DelayToCheck).Min(0.0f);
+  r.Field("DelayToFinishStep", &FinishData::DelayToFinishStep)
+      .Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
+  r.Field("DelayToCheck", &FinishData::DelayToCheck)
+      .Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
 }
 
 }  // namespace ZR::Game::MiniGames

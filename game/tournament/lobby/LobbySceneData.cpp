@@ -2,10 +2,12 @@
 // here rather than in every file that includes the header.
 #include "game/tournament/lobby/LobbySceneData.h"
 
+#include "engine/assets/AssetLimits.h"
+
 namespace ZR::Game::Objects {
 
 void DescribeRecord(Engine::RecordSchema<FallData>& r) {
-  r.Field("Time", &FallData::Time).Min(0.0f);
+  r.Field("Time", &FallData::Time).Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
   r.Field("Position", &FallData::Position);
   r.Field("Ease", &FallData::Ease);
 }

@@ -7,7 +7,7 @@ namespace ZR::Game::Objects {
 void DescribeRecord(Engine::RecordSchema<PositionData>& r) {
   r.Field("IsPlayerPositionStatic", &PositionData::IsPlayerPositionStatic);
   r.Field("PlayerPositionStatic", &PositionData::PlayerPositionStatic);
-  r.Field("ColumnCount", &PositionData::ColumnCount).Min(1);
+  r.Field("ColumnCount", &PositionData::ColumnCount).Range(1, 100);
   r.Field("DeltaPositionX", &PositionData::DeltaPositionX);
   r.Field("DeltaPositionZ", &PositionData::DeltaPositionZ);
   // A fixed slot outside the rows would never fill its row, and nobody could stand beside it.

@@ -1,5 +1,6 @@
 // The scale steps laid out in one sequence of the transform's world.
 #include "game/ui/effects/ScaleAnimationArrayData.h"
+#include "engine/assets/AssetLimits.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
@@ -24,9 +25,9 @@ Engine::Tweening::Sequence ScaleAnimationArrayData::Start(Engine::Transform& i_T
 void DescribeRecord(Engine::RecordSchema<ScaleAnimationArrayData::StepData>& r) {
   using StepData = ScaleAnimationArrayData::StepData;
   r.Field("Scale", &StepData::Scale);
-  r.Field("Time", &StepData::Time).Min(0.0f);
+  r.Field("Time", &StepData::Time).Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
   r.Field("Ease", &StepData::Ease);
-  r.Field("Delay", &StepData::Delay).Min(0.0f);
+  r.Field("Delay", &StepData::Delay).Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
 }
 
 void DescribeRecord(Engine::RecordSchema<ScaleAnimationArrayData>& r) {

@@ -2,16 +2,20 @@
 // once here rather than in every file that includes the header.
 #include "game/ui/results/ResultsScreensData.h"
 
+#include "engine/assets/AssetLimits.h"
+
 namespace ZR::Game::UI {
 
 void DescribeRecord(Engine::RecordSchema<CoinTextAnimationData>& r) {
-  r.Field("Time", &CoinTextAnimationData::Time).Min(0.0f);
+  r.Field("Time", &CoinTextAnimationData::Time)
+      .Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
   r.Field("Scale", &CoinTextAnimationData::Scale).Min(0.0f);
 }
 
 void DescribeRecord(Engine::RecordSchema<CoinIconPopData>& r) {
-  r.Field("MaxTimeSpawn", &CoinIconPopData::MaxTimeSpawn).Min(0.0f);
-  r.Field("Time", &CoinIconPopData::Time).Min(0.0f);
+  r.Field("MaxTimeSpawn", &CoinIconPopData::MaxTimeSpawn)
+      .Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
+  r.Field("Time", &CoinIconPopData::Time).Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
   r.Field("Scale", &CoinIconPopData::Scale).Min(0.0f);
   r.Field("Color", &CoinIconPopData::Color);
 }

@@ -1,5 +1,6 @@
 // Building and running the roulette strip.
 #include "game/ui/roulette/MiniGamesSearchController.h"
+#include "engine/assets/AssetLimits.h"
 
 #include <algorithm>
 
@@ -134,7 +135,7 @@ void DescribeRecord(Engine::RecordSchema<MiniGamesSearchController::MoveData>& r
   using MoveData = MiniGamesSearchController::MoveData;
   r.Field("BasicPosition", &MoveData::BasicPosition);
   r.Field("EaseBasic", &MoveData::EaseBasic);
-  r.Field("TimeBack", &MoveData::TimeBack).Min(0.0f);
+  r.Field("TimeBack", &MoveData::TimeBack).Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
   r.Field("EaseBack", &MoveData::EaseBack);
 }
 

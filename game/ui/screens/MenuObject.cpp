@@ -1,5 +1,6 @@
 // The element animations: every tween runs on unscaled time with the animation's ease and delay.
 #include "game/ui/screens/MenuObject.h"
+#include "engine/assets/AssetLimits.h"
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -103,8 +104,8 @@ void MenuObject::fade(bool i_IsShow, const AnimationData& i_Data) {
 void DescribeRecord(Engine::RecordSchema<MenuObject::AnimationData>& r) {
   using AnimationData = MenuObject::AnimationData;
   r.Field("Type", &AnimationData::Type);
-  r.Field("Time", &AnimationData::Time).Min(0.0f);
-  r.Field("Delay", &AnimationData::Delay).Min(0.0f);
+  r.Field("Time", &AnimationData::Time).Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
+  r.Field("Delay", &AnimationData::Delay).Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
   r.Field("Ease", &AnimationData::Ease);
   r.Field("Position", &AnimationData::Position);
 }

@@ -1,39 +1,19 @@
 // A process recording events killed with SIGKILL at random moments: every event whose flush had
 // returned is in the file, whole, and the file passes SQLite's integrity check.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <random>
 #include <set>
 #include <string>
-#include <thread>
 
 #include "engine/analytics/EventStore.h"
+#include "tests/engine/storage/KillHarness.h"
 #include "tests/engine/storage/ScratchDir.h"
 
 namespace Engine::Analytics {
 namespace {
-
-std::string IntegrityCheck(const std::filesystem::path& i_File) {
-  sqlite3* db = nullptr;
-  std::string verdict = "cannot open";
-  if (sqlite3_open_v2(i_File.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-      verdict = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    } else {
-      verdict = sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
-  return verdict;
-}
 
 std::string Params(int i_Seq) {
   return "{\"seq\":" + std::to_string(i_Seq) + ",\"pad\":\"" +
@@ -65,37 +45,18 @@ TEST(EventStoreKillTest, AcknowledgedEventsSurviveSigkill) {
   int acknowledgedTotal = 0;
   for (int round = 0; round < 12; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      RecordUntilKilled(file, next, fds[1]);
-    }
-    close(fds[1]);
-    // The first acknowledged burst, however slow the machine, then a kill at a random moment of
-    // the writes that follow.
-    int first = 0;
-    const bool started = read(fds[0], &first, sizeof first) == static_cast<ssize_t>(sizeof first);
-    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
-    ASSERT_EQ(kill(child, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status))
-        << "the recorder stopped by itself with " << WEXITSTATUS(status);
-    ASSERT_TRUE(started) << "the recorder ended before its first flush";
+    const Testing::KilledWriter writer = Testing::KillWriterAtRandom(
+        [&](int i_PipeOut) { RecordUntilKilled(file, next, i_PipeOut); },
+        std::chrono::microseconds(delayUs(random)));
+    ASSERT_TRUE(writer.IsKilled) << "the recorder stopped by itself with " << writer.ExitCode;
+    ASSERT_FALSE(writer.Acknowledged.empty()) << "the recorder ended before its first flush";
     int lastAcknowledged = next - 1;
-    acknowledgedTotal += first - lastAcknowledged;
-    lastAcknowledged = first;
-    int value = 0;
-    while (read(fds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) {
+    for (int value : writer.Acknowledged) {
       acknowledgedTotal += value - lastAcknowledged;
       lastAcknowledged = value;
     }
-    close(fds[0]);
 
-    ASSERT_EQ(IntegrityCheck(file), "ok");
+    ASSERT_EQ(Testing::IntegrityCheck(file), "ok");
     std::string error;
     const auto events = EventStore::Read(file, 0, error);
     ASSERT_TRUE(events) << error;

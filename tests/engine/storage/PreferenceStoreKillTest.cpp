@@ -1,19 +1,16 @@
 // A writer killed at random moments: every write whose setter had returned is still there, and the
 // file always passes SQLite's integrity check.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
+#include "tests/engine/storage/KillHarness.h"
 #include "tests/engine/storage/ScratchDir.h"
 
 namespace Engine {
@@ -29,23 +26,6 @@ std::string Payload(int i) {
   text.resize(text.size() + static_cast<std::size_t>((i * 37) % 3000),
               static_cast<char>('a' + i % 26));
   return text;
-}
-
-std::string IntegrityCheck(const std::filesystem::path& file) {
-  sqlite3* db = nullptr;
-  std::string verdict = "cannot open";
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-      verdict = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    } else {
-      verdict = sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
-  return verdict;
 }
 
 // Writes slot i, then the counter i, and reports i through the pipe once both setters returned.
@@ -74,30 +54,16 @@ TEST(PreferenceStoreKillTest, AcknowledgedWritesSurviveSigkillAtAnyMoment) {
     // Odd rounds use the cheaper sync level, which must survive a killed process just as well.
     const auto durability = round % 2 == 0 ? PreferenceStore::Durability::PowerLoss
                                            : PreferenceStore::Durability::ProcessCrash;
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      WriteUntilKilled(file, durability, counter + 1, fds[1]);
-    }
-    close(fds[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
-    ASSERT_EQ(kill(child, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
-
-    std::vector<int> acknowledged;
-    int value = 0;
-    while (read(fds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) {
-      acknowledged.push_back(value);
-    }
-    close(fds[0]);
+    const int first = counter + 1;
+    const Testing::KilledWriter writer = Testing::KillWriterAtRandom(
+        [&](int i_PipeOut) { WriteUntilKilled(file, durability, first, i_PipeOut); },
+        std::chrono::microseconds(delayUs(random)));
+    ASSERT_TRUE(writer.IsKilled) << "the writer stopped by itself with " << writer.ExitCode;
+    ASSERT_FALSE(writer.Acknowledged.empty()) << "the writer ended before its first write";
+    const std::vector<int>& acknowledged = writer.Acknowledged;
     acknowledgedTotal += static_cast<int>(acknowledged.size());
 
-    ASSERT_EQ(IntegrityCheck(file), "ok");
+    ASSERT_EQ(Testing::IntegrityCheck(file), "ok");
     PreferenceStore store(file);
     ASSERT_TRUE(store.MovedAside().empty());
     const int stored = store.GetInt("Counter", 0);

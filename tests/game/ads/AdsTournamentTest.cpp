@@ -1,16 +1,21 @@
 // A whole tournament with ads paced between its rounds: over a network that fails every request
 // the tournament still plays to its winner, with no ad shown and the failures reported; over a
-// network that fills, interstitials show between rounds and the tournament still ends.
+// network that fills, interstitials show between rounds and the tournament still ends, whether
+// the ads manager follows the level ends itself or the analytics manager asks for them (as in the
+// game's scene) -- one interstitial per level end either way, never one from each.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsTally.h"
 #include "game/ads/LocalAdNetworkHost.h"
 #include "game/content/AdsContent.h"
+#include "game/content/AnalyticsContent.h"
 #include "game/core/GameManager.h"
+#include "game/core/Managers.h"
 #include "game/core/RemoteSettingsManager.h"
 #include "tests/game/tournament/TournamentScene.h"
 
@@ -20,13 +25,21 @@ using TournamentTests::eGameCycleType;
 
 class AdsTournamentTest : public TournamentTests::TournamentFixture {
  protected:
-  ZR::Game::Content::AdsContent::Handles BuildWithAds(float i_Fill) {
+  using Requests = ZR::Game::Content::AdsContent::Options::eInterstitialRequests;
+
+  ZR::Game::Content::AdsContent::Handles BuildWithAds(
+      float i_Fill, Requests i_Requests = Requests::FromLevelEvents) {
     auto& remote = ZandrelSDKSlim::RemoteSettingsManager::Instance().RemoteConfig();
     remote.IsInterstitialEnabled.SetValue(true);
     remote.IsBannerEnabled.SetValue(true);
     remote.InterstitialLevelCompleteCounter.SetValue(1);
     Configure().Settings.Lobby.CharacterCount = {20, 20};
     BuildScene();
+    if (i_Requests == Requests::FromAnalytics) {
+      auto* managers = world().FindObjectOfType<ZandrelSDKSlim::Managers>();
+      ZR::Game::Content::AddAnalyticsManager(
+          managers->gameObject(), ZR::Game::Content::LoadAnalyticsData(Engine::Assets::Main()));
+    }
     // The won round is claimed as the level-complete screen does: the level is completed first.
     m_Claims = TournamentTests::GameCycleManager::UpdateListeners.Subscribe([](eGameCycleType p) {
       if (p == eGameCycleType::MiniGameWin)
@@ -40,6 +53,7 @@ class AdsTournamentTest : public TournamentTests::TournamentFixture {
     settings.InterstitialCloseAfterSeconds = 0.5f;
     ZR::Game::Content::AdsContent::Options options;
     options.Seed = 3;
+    options.InterstitialRequests = i_Requests;
     options.Commentary = [this](const std::string& i_Line) { lines.push_back(i_Line); };
     auto handles = ZR::Game::Content::AdsContent::Build(world(), {settings, {}}, options);
     handles.Ads->ShowInterstitialPreview = false;
@@ -51,6 +65,9 @@ class AdsTournamentTest : public TournamentTests::TournamentFixture {
     }
     return false;
   }
+
+  // Plays a tournament over a network that fills every request, closing each ad once it shows.
+  void PlayWithFillingNetwork(Requests i_Requests);
 
   std::vector<std::string> lines;
 
@@ -70,7 +87,15 @@ TEST_F(AdsTournamentTest, ANetworkFailingEveryRequestLeavesTheTournamentToPlayTo
 }
 
 TEST_F(AdsTournamentTest, InterstitialsShowBetweenRoundsAndTheTournamentStillEnds) {
-  auto ads = BuildWithAds(1.0f);
+  PlayWithFillingNetwork(Requests::FromLevelEvents);
+}
+
+TEST_F(AdsTournamentTest, InterstitialsAskedByTheAnalyticsManagerShowOncePerLevelEnd) {
+  PlayWithFillingNetwork(Requests::FromAnalytics);
+}
+
+void AdsTournamentTest::PlayWithFillingNetwork(Requests i_Requests) {
+  auto ads = BuildWithAds(1.0f, i_Requests);
   // Someone closes each ad once its close control shows.
   Engine::Subscription closer;
   int rounds = 0;

@@ -10,7 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
-#include "game/content/RunningContent.h"
+#include "game/content/PraiseContent.h"
 #include "game/minigames/base/MiniGameBase.h"
 #include "game/tournament/MiniGamesManager.h"
 #include "game/ui/effects/EffectsSpawner.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using ZR::Game::Content::RunningContent;
+using ZR::Game::Content::PraiseContent;
 using ZR::Game::Managers::MiniGamesManager;
 using ZR::Game::MiniGames::MiniGameBase;
 using ZR::Game::UI::RewardEffectV4;
@@ -31,7 +31,7 @@ class PraiseTextTest : public GameTests::GameTestFixture {
     GameTestFixture::SetUp();
     RewardEffectV4::s_LastRandomText = -1;
     RewardEffectV4::s_LastRandomColor = -1;
-    settings = RunningContent::LoadPraiseData(Engine::Assets(AssetsDir()));
+    settings = PraiseContent::LoadData(Engine::Assets(AssetsDir()));
   }
   void TearDown() override {
     RewardEffectV4::s_LastRandomText = -1;
@@ -41,7 +41,7 @@ class PraiseTextTest : public GameTests::GameTestFixture {
 
   // A praise text from the template, not yet started.
   RewardEffectV4& Make(const RewardEffectV4::SettingsData& data) {
-    return *world().Instantiate(RunningContent::PraiseText(data)).GetComponent<RewardEffectV4>();
+    return *world().Instantiate(PraiseContent::PraiseText(data)).GetComponent<RewardEffectV4>();
   }
 
   RewardEffectV4::SettingsData settings;
@@ -50,7 +50,7 @@ class PraiseTextTest : public GameTests::GameTestFixture {
 TEST_F(PraiseTextTest, OnlyCorrectGesturesInTheRaceAndThePistolDuelArePraised) {
   auto& games = world().CreateGameObject("MiniGames").AddComponent<MiniGamesManager>();
   Engine::GameObject& ui = world().CreateGameObject("UI");
-  RunningContent::CreateEffectsSpawner(ui, settings);
+  PraiseContent::CreateEffectsSpawner(ui, settings);
   RunFrames(1);
   const size_t baseline = ui.childCount();  // the spawner's own object
 

@@ -1,5 +1,6 @@
-// Telling damaged SQLite files from unavailable ones, and setting damaged ones aside.
-#include "engine/analytics/SqliteSetAside.h"
+// Telling damaged SQLite files from unavailable ones, and setting damaged ones aside (the
+// preference store and the events store share it).
+#include "engine/storage/SqliteSetAside.h"
 
 #include <sqlite3.h>
 
