@@ -406,6 +406,16 @@ std::optional<CameraShot> BalloonWarsContent::Framing(const Engine::GameObject& 
   return camera;
 }
 
+std::vector<Engine::Subscription> BalloonWarsContent::ShotsMoments(const AskForShot& i_Ask) const {
+  std::vector<Engine::Subscription> subscriptions;
+  subscriptions.push_back(Objects::BalloonPrize::PickupListeners.Subscribe(
+      [i_Ask](Objects::BalloonPrize&, Objects::BalloonCharacter*) {
+        // The pop's spray is still in the air.
+        i_Ask("balloon-prize", 0.1);
+      }));
+  return subscriptions;
+}
+
 std::vector<Engine::Subscription> BalloonWarsContent::Commentate(
     const std::function<void(const std::string&)>& i_Say) const {
   std::vector<Engine::Subscription> subscriptions;

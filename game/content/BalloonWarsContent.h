@@ -139,6 +139,8 @@ class BalloonWarsContent final : public MiniGameContent {
   RouletteIconLook RouletteIcon() const override { return m_Data.RouletteIcon; }
   // A second after the countdown: the row under the first prize coming in.
   const char* ShotsMoment() const override { return "balloons"; }
+  // The first prize won in a round (its last balloon popping, the box falling away).
+  std::vector<Engine::Subscription> ShotsMoments(const AskForShot& i_Ask) const override;
   // Every prize won, by whom, and the winner's score against the target.
   std::vector<Engine::Subscription> Commentate(
       const std::function<void(const std::string&)>& i_Say) const override;

@@ -483,6 +483,9 @@ TEST_P(PlayedBalloonWarsTest, ARoundIsPlayedThroughTheFrameLoop) {
       BalloonPrize::PickupListeners.Subscribe([&](BalloonPrize&, BalloonCharacter* killer) {
         if (killer != nullptr) pickups += 1;
       });
+  std::vector<std::string> moments;
+  const std::vector<Engine::Subscription> shots =
+      content->ShotsMoments([&](const std::string& moment, double) { moments.push_back(moment); });
   StartLevel();
   ZR::Game::Characters::CharacterSignals::CountdownFinishedListeners.Raise();
   const CharacterBase& me = *PlayerRole(wars).Character();
@@ -516,6 +519,8 @@ TEST_P(PlayedBalloonWarsTest, ARoundIsPlayedThroughTheFrameLoop) {
   EXPECT_EQ(told, pickups);
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.rfind("  You (", 0) == 0; }));
+  // `shots` is asked for a picture of every prize won (it keeps the first).
+  EXPECT_EQ(moments, std::vector<std::string>(static_cast<size_t>(pickups), "balloon-prize"));
 
   // The camera looks at the row, and once the player has won, at the player from in front.
   const auto shot = content->Framing(wars.gameObject());
