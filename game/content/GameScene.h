@@ -113,9 +113,9 @@ class GameScene final {
   PraiseTextData m_Praise;
   ZandrelSDKSlim::AnalyticsManagerData m_Analytics;
   ZandrelSDKSlim::RateUsData m_RateUs;
+  AdsContent::Data m_Ads;
   CameraContent m_Camera;
   FeverContent m_Fever;
-  AdsContent::Data m_Ads;
   TutorialContentData m_Tutorial;
   UtilitiesData m_Utilities;
 };

@@ -6,6 +6,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/EnumNames.h"
 #include "engine/core/GameObject.h"
+#include "game/content/BalloonWarsContent.h"
 #include "game/content/ClimbingContent.h"
 #include "game/content/MagicDuelContent.h"
 #include "game/content/PistolDuelContent.h"
@@ -43,6 +44,7 @@ const std::vector<MiniGameContents::Entry>& MiniGameContents::Entries() {
       {eMiniGameType::PistolDuel, &PistolDuelContent::Load},
       {eMiniGameType::MagicDuel, &MagicDuelContent::Load},
       {eMiniGameType::Climbing, &ClimbingContent::Load},
+      {eMiniGameType::BalloonsWar, &BalloonWarsContent::Load},
   };
   return entries;
 }

@@ -21,16 +21,23 @@ using eMiniGameType = ZR::Game::Data::GameConstants::eMiniGameType;
 class MiniGameContentsTest : public GameTests::GameTestFixture {};
 
 TEST_F(MiniGameContentsTest, EachShippedMiniGameFillsItsOwnSlotAndNoOther) {
-  const MiniGameContents contents = MiniGameContents::Load(Engine::Assets(AssetsDir()));
-  ASSERT_NE(contents.Find(eMiniGameType::Running), nullptr);
-  ASSERT_NE(contents.Find(eMiniGameType::PistolDuel), nullptr);
-  EXPECT_EQ(contents.Find(eMiniGameType::MagicDuel), nullptr);
+  const MiniGameContents full = MiniGameContents::Load(Engine::Assets(AssetsDir()));
+  for (eMiniGameType type : {eMiniGameType::Running, eMiniGameType::PistolDuel,
+                             eMiniGameType::MagicDuel, eMiniGameType::Climbing,
+                             eMiniGameType::BalloonsWar}) {
+    EXPECT_NE(full.Find(type), nullptr) << static_cast<int>(type);
+  }
 
+  // A list holding two of them fills those two slots and leaves the others empty.
+  ASSERT_EQ(full.Contents()[0].Type, eMiniGameType::Running);
+  ASSERT_EQ(full.Contents()[3].Type, eMiniGameType::Climbing);
+  const MiniGameContents contents({full.Contents()[0], full.Contents()[3]});
+  EXPECT_EQ(contents.Find(eMiniGameType::MagicDuel), nullptr);
   const auto prefabs = contents.Prefabs({});
   EXPECT_TRUE(static_cast<bool>(prefabs.RunningMiniGame));
-  EXPECT_TRUE(static_cast<bool>(prefabs.PistolDuelMiniGame));
+  EXPECT_TRUE(static_cast<bool>(prefabs.ClimbingMiniGame));
   for (const auto* slot :
-       {&prefabs.MagicDuelMiniGame, &prefabs.ClimbingMiniGame, &prefabs.BalloonMiniGame}) {
+       {&prefabs.PistolDuelMiniGame, &prefabs.MagicDuelMiniGame, &prefabs.BalloonMiniGame}) {
     EXPECT_FALSE(static_cast<bool>(*slot)) << "a slot without content holds no template";
   }
 
@@ -41,7 +48,10 @@ TEST_F(MiniGameContentsTest, EachShippedMiniGameFillsItsOwnSlotAndNoOther) {
 }
 
 TEST_F(MiniGameContentsTest, APoolOrOpeningOrderWithAnUnbuiltMiniGameIsRefused) {
-  const MiniGameContents contents = MiniGameContents::Load(Engine::Assets(AssetsDir()));
+  // A build holding only the race and the pistol duel.
+  const MiniGameContents full = MiniGameContents::Load(Engine::Assets(AssetsDir()));
+  const MiniGameContents contents({full.Contents()[0], full.Contents()[1]});
+  ASSERT_EQ(full.Contents()[1].Type, eMiniGameType::PistolDuel);
   struct Case {
     std::vector<eMiniGameType> pool;
     std::vector<eMiniGameType> opening;

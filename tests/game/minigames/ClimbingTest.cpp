@@ -297,7 +297,11 @@ TEST_P(PlayedClimbTest, AClimbIsPlayedThroughTheFrameLoop) {
   const bool draws = GetParam();
   // The opponents climb a hook every 0.6 s; the player draws what the demo player would every
   // 0.25 s, or nothing.
-  Configure().Characters.CharacterEnemy.DelayToStep.m_Basic = {0.6f, 0.6f};
+  auto& pace = Configure().Characters.CharacterEnemy.DelayToStep;
+  pace.m_Basic = {0.6f, 0.6f};
+  // Without the shipped step and level factors, so a retuned table leaves this pace alone.
+  pace.m_ExtraDelayKofSteps.clear();
+  pace.m_ExtraDelayKofLevels.clear();
   MiniGameClimbing& climb = StartClimb();
   EndCountdown();
   std::vector<std::string> lines;
@@ -332,8 +336,11 @@ TEST_P(PlayedClimbTest, AClimbIsPlayedThroughTheFrameLoop) {
     return std::count_if(lines.begin(), lines.end(),
                          [&](const std::string& l) { return l.find(part) != std::string::npos; });
   };
-  // Its moments in `shots`: every winner over the top, every fall.
-  EXPECT_EQ(std::count(moments.begin(), moments.end(), "climb-top"), 2);
+  // Its moments in `shots`: every winner over the top (the second qualifier may still be on its
+  // way when the player's win is shown), every fall.
+  const auto tops = [&] { return std::count(moments.begin(), moments.end(), "climb-top"); };
+  RunUntil([&] { return tops() >= 2; }, 600);
+  EXPECT_EQ(tops(), 2);
   EXPECT_EQ(std::count(moments.begin(), moments.end(), "climb-fall"), fallen);
   // Every fall is told, the player's only when it fell.
   EXPECT_EQ(told("drops off the wall"), static_cast<long>(fallen));

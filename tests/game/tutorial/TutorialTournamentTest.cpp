@@ -46,7 +46,6 @@ namespace {
 
 using Engine::Vector2;
 using ZR::Game::Content::GameScene;
-using ZR::Game::Content::TutorialContent;
 using ZR::Game::Content::TutorialHandles;
 using ZR::Game::Managers::GameCycleManager;
 using ZR::Game::Managers::MiniGamesManager;
@@ -89,10 +88,8 @@ class TutorialTournamentTest : public GameTests::GameTestFixture {
     options.AutoPlaySkill = i_AutoPlaySkill;
     handles = scene.Build(world(), options);
     templates = ZR::Game::Data::GestureTemplatesAsset::Load(assets);
-    tutorial =
-        TutorialContent::Build(world(), handles.WorldCamera.Get(), handles.Screens.Tutorial,
-                               handles.Capture->Gestures(), TutorialContent::LoadData(assets),
-                               ZR::Game::Data::GameConfig::Instance()->Settings.Tutorial);
+    // The scene's own tutorial, as the game builds it.
+    tutorial = handles.Tutorial;
     countdowns = ZR::Game::UI::TimerGo::FinishedListeners.Subscribe([this] { ++countdownsOver; });
   }
 
