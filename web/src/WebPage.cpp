@@ -98,6 +98,9 @@ void WebPage::StartSession(bool i_Persistent) {
   options.DataDir = m_Options.DataFolder;
   options.Seed = m_Options.Seed;
   options.Skill = m_Options.Skill;
+  if (m_Options.Commentary) {
+    options.Commentary = [](const std::string& i_Line) { Engine::Log::Info("| " + i_Line); };
+  }
   GlyphGauntlet::SessionWorld::Play play;
   play.Demo = m_Options.Demo;
   play.IsReplayable = false;

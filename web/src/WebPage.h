@@ -2,7 +2,8 @@
 // scene built in it and driven by the browser's animation frames (one world step with the real
 // time since the last frame, the sound topped up, the frame drawn). A hidden page stands still
 // and lets go of its pointer; the time away is not played as one frame. Who plays comes from the
-// address: "?demo" lets the demo player play, "&seed=N" and "&skill=S" as on the command line.
+// address: "?demo" lets the demo player play, "&seed=N" and "&skill=S" as on the command line,
+// "&commentary" tells the tournament on the console.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,8 @@ namespace Web {
 
 struct PageOptions {
   bool Demo = false;
+  // The tournament told on the console, line by line, as the window's --commentary does.
+  bool Commentary = false;
   uint64_t Seed = 1;
   float Skill = 0.75f;
   // Where the saved folder lives in the page's file system.

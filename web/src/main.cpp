@@ -41,6 +41,8 @@ Web::PageOptions OptionsFromAddress() {
   bool present = false;
   const std::string demo = QueryValue(query, "demo", present);
   options.Demo = present && demo != "0";
+  const std::string commentary = QueryValue(query, "commentary", present);
+  options.Commentary = present && commentary != "0";
   const std::string seed = QueryValue(query, "seed", present);
   if (present) {
     options.Seed = std::strtoull(seed.c_str(), nullptr, 10);

@@ -86,7 +86,9 @@ const saved = (page) =>
   page.waitForFunction(() => !Module.ggSaving && !Module.ggSaveAgain, null, { timeout: 10000 });
 
 test("a tap starts the lobby, a round is played and shown to its result, and a reload keeps the progress", async () => {
-  const { context, page, errors } = await openPhone();
+  const { context, page, console: lines, errors } = await openPhone();
+  // What the tournament did, told on the page's console (the demo load asks for it).
+  const told = () => lines.filter((m) => m.text.startsWith("| ")).map((m) => m.text).slice(-40).join("\n");
   const loadStarted = Date.now();
   await page.goto(`${base}?seed=7`);
   let s = await waitFor(page, "the lobby's first frames", (x) => x.frames > 5 && x.phase === "LobbyWelcome");
@@ -101,7 +103,7 @@ test("a tap starts the lobby, a round is played and shown to its result, and a r
   await waitFor(page, "the search after the tap", (x) => x.phase === "LobbySearch", 20);
 
   // The demo player plays the round with strokes through the same input (same storage).
-  await page.goto(`${base}?demo&seed=7`);
+  await page.goto(`${base}?demo&seed=7&commentary`);
   await waitFor(page, "the round", (x) => x.phase === "MiniGame", 180);
   await page.waitForTimeout(3000);
   const round = await shot(page);
@@ -119,7 +121,7 @@ test("a tap starts the lobby, a round is played and shown to its result, and a r
   await saved(page);
   const before = await state(page);
   console.log(`# saved before the reload: ${before.coins} coins, level ${before.level}, ${events} events`);
-  assert.ok(before.coins > 0 || before.level > 0, "the round's coins or level were saved");
+  assert.ok(before.coins > 0 || before.level > 0, `the round's coins or level were saved; the tournament:\n${told()}`);
   assert.ok(events > 0, "the analytics events are in the page's store");
   await page.goto(`${base}?seed=7`);
   const reloaded = await waitFor(page, "the reloaded lobby", (x) => x.frames > 2 && x.phase === "LobbyWelcome");
