@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "bench/support/MiniGameBenchScene.h"
@@ -43,8 +44,10 @@ struct BalloonWarsScene {
       },
       [this](Engine::World& i_World) {
         wars = i_World.FindObjectOfType<MiniGames::MiniGameBalloonWars>();
-        return wars != nullptr && wars->IsReady();
+        return wars != nullptr && wars->BalloonCharacters().size() == kContestants;
       },
+      // Its intro over once the countdown has ended.
+      [this](Engine::World&) { return wars != nullptr && wars->IsReady(); },
   }};
   Engine::World* world = scene.world.get();
 
@@ -56,7 +59,12 @@ struct BalloonWarsScene {
 void BM_BalloonWarsFrame(benchmark::State& state) {
   BalloonWarsScene scene;
   if (scene.wars == nullptr || scene.wars->BalloonCharacters().size() != kContestants) {
-    state.SkipWithError("the balloon war did not start with its six contestants");
+    const std::string message = "the balloon war did not start with its six contestants (" +
+                                std::to_string(scene.wars != nullptr
+                                                   ? scene.wars->BalloonCharacters().size()
+                                                   : 0) +
+                                ", ready " + std::to_string(scene.scene.IsReady()) + ")";
+    state.SkipWithError(message.c_str());
     return;
   }
   int pickups = 0;

@@ -39,9 +39,12 @@ struct DuelScene {
         return Content::MagicDuelContent::MiniGame(
             Content::MagicDuelContent::LoadTemplateData(Engine::Assets::Main()), player, enemy);
       },
-      // Ready once both beams are out and have met in the middle.
-      [this](Engine::World& world) {
-        duel = world.FindObjectOfType<MiniGameMagicDuel>();
+      [this](Engine::World& i_World) {
+        duel = i_World.FindObjectOfType<MiniGameMagicDuel>();
+        return duel != nullptr;
+      },
+      // Under way once both beams are out and have met in the middle.
+      [this](Engine::World&) {
         if (duel == nullptr) return false;
         for (size_t i = 0; i < 2; ++i) {
           const auto* beam = duel->Duellist(i).MagicDuelLaser.Get();

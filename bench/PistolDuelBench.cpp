@@ -36,11 +36,13 @@ struct DuelScene {
         return Content::PistolDuelContent::MiniGame(
             Content::PistolDuelContent::LoadTemplateData(Engine::Assets::Main()), player, enemy);
       },
-      [this](Engine::World& world) {
-        duel = world.FindObjectOfType<MiniGames::MiniGamePistolDuel>();
+      [this](Engine::World& i_World) {
+        duel = i_World.FindObjectOfType<MiniGames::MiniGamePistolDuel>();
         return duel != nullptr && duel->Spot(0) != nullptr && duel->Spot(0)->IsHookedUp() &&
                duel->Spot(1) != nullptr && duel->Spot(1)->IsHookedUp();
       },
+      // Plays from the countdown on.
+      {},
   }};
   Engine::World* world = scene.world.get();
 };

@@ -35,14 +35,16 @@ struct RaceScene {
         return Content::RunningContent::MiniGame(
             Content::RunningContent::LoadTemplateData(Engine::Assets::Main()), player, enemy);
       },
-      [this](Engine::World& world) {
-        race = world.FindObjectOfType<MiniGames::MiniGameRunning>();
+      [this](Engine::World& i_World) {
+        race = i_World.FindObjectOfType<MiniGames::MiniGameRunning>();
         if (race == nullptr || race->Roads().size() != kRunners) return false;
         for (const auto& road : race->Roads()) {
           if (!road->Character() || !road->Character()->Skin()) return false;
         }
         return true;
       },
+      // Plays from the countdown on.
+      {},
   }};
   Engine::World* world = scene.world.get();
 };

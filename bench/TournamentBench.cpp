@@ -1,8 +1,10 @@
 // The assembled game, headless, as `glyph-gauntlet sim` plays it: the real scene with the shipped
 // skins (puppets, feet, every look), the demo player drawing real strokes through the capture and
 // the recognizer.
-//   BM_TournamentWelcomeToWinner: one whole tournament that the player wins; "x_real_time" is game
-//     time over wall time (the goal is at least 1000).
+//   BM_TournamentWelcomeToWinner/0: one whole tournament drawn from the shipped pool of five
+//     mini-games; /1: the same with the pool and the opening order cut to the race alone (the
+//     ratio of the two is what the other four cost). "x_real_time" is game time over wall time
+//     (the goal is at least 1000).
 //   BM_TenRunnerRaceFrame: one 60 Hz frame of the world while ten runners race (the player
 //     drawing, nine opponents striding); "ratio_to_333us" compares it with 2% of a 60 Hz frame.
 #include <benchmark/benchmark.h>
@@ -46,6 +48,11 @@ void BM_TournamentWelcomeToWinner(benchmark::State& state) {
     state.PauseTiming();
     Forget();
     auto session = std::make_unique<HeadlessSession>(Options(5));
+    if (state.range(0) == 1) {
+      auto& miniGames = ZR::Game::Data::GameConfig::Instance()->Settings.MiniGames;
+      miniGames.MiniGames = {ZR::Game::Data::GameConstants::eMiniGameType::Running};
+      miniGames.MiniGameSort.m_MiniGames = miniGames.MiniGames;
+    }
     state.ResumeTiming();
     const GlyphGauntlet::SessionSummary summary = session->Play(1);
     state.PauseTiming();
@@ -59,7 +66,11 @@ void BM_TournamentWelcomeToWinner(benchmark::State& state) {
   state.counters["won"] = static_cast<double>(won) / static_cast<double>(state.iterations());
   state.counters["game_seconds"] = simulated / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_TournamentWelcomeToWinner)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TournamentWelcomeToWinner)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_TenRunnerRaceFrame(benchmark::State& state) {
   Forget();

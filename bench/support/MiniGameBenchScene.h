@@ -62,8 +62,11 @@ class MiniGameBenchScene final {
     // The mini-game's template over the player's and the opponents' templates.
     std::function<Engine::Prefab(const Engine::Prefab& i_Player, const Engine::Prefab& i_Enemy)>
         MiniGame;
-    // Whether the spawned round is ready to be measured (its contestants hooked up).
+    // Whether the spawned round is ready for its countdown to end (its contestants hooked up).
     std::function<bool(Engine::World&)> IsReady;
+    // For a mini-game that starts its play only once the countdown has ended (beams cast, an
+    // intro shown): whether that play is under way. None: ready is ready to measure.
+    std::function<bool(Engine::World&)> IsPlaying;
   };
 
   explicit MiniGameBenchScene(const Setup& i_Setup) {
@@ -78,7 +81,9 @@ class MiniGameBenchScene final {
 
     auto config =
         std::make_unique<Data::GameConfig>(Data::GameConfig::LoadAsset(Engine::Assets::Main()));
+    // The pool and the opening order hold the benchmarked mini-game alone: the first round plays it.
     config->Settings.MiniGames.MiniGames = {i_Setup.Type};
+    config->Settings.MiniGames.MiniGameSort.m_MiniGames = {i_Setup.Type};
     config->Settings.Lobby.CharacterCount = {16, 16};
     if (i_Setup.Tune) i_Setup.Tune(*config);
     std::vector<std::string> looks = config->Characters.CharacterEnemy.m_Skins;
@@ -132,8 +137,12 @@ class MiniGameBenchScene final {
     world->RunUntil([&] { return drawn; }, 60000);
     cycle->miniGameSearchCompletedCallback();
     m_IsReady = world->RunUntil([&] { return i_Setup.IsReady(*world); }, 600);
+
     Managers::GameManager::Instance().LevelStarted();
     Characters::CharacterSignals::CountdownFinishedListeners.Raise();
+    if (m_IsReady && i_Setup.IsPlaying) {
+      m_IsReady = world->RunUntil([&] { return i_Setup.IsPlaying(*world); }, 600);
+    }
   }
 
   ~MiniGameBenchScene() {

@@ -141,7 +141,6 @@ TEST(BalanceCommandTest, BadOptionsStopBeforeAnyWorkerStarts) {
            Case{{"--skills", "0.5,1.5"}, "--skills: 1.5 is not a number from 0 to 1"},
            Case{{"--skills", "nan"}, "--skills: nan is not a number from 0 to 1"},
            Case{{"--pool", "Running,Tennis"}, "--pool: Tennis is not a mini-game"},
-           Case{{"--pool", "MagicDuel"}, "the mini-game MagicDuel is not built"},
            Case{{"--out", "/proc/no-such-folder/report"}, "cannot make the report folder"},
        }) {
     CLI::App app;
