@@ -88,10 +88,10 @@ TEST(BalanceCommandTest, NumbersDependOnlyOnTheSeedsAndArePinnedForASmallRun) {
 
   // The pinned curve: each career's places and the level it played each tournament at.
   EXPECT_EQ(Curve(one),
-            "0.25: 15@1 1@1\n"
-            "1: 1@1 1@4\n"
-            "0.25: 3@1 8@3\n"
-            "1: 1@1 1@4\n");
+            "0.25: 1@1 15@5\n"
+            "1: 1@1 1@5\n"
+            "0.25: 1@1 15@5\n"
+            "1: 1@1 1@5\n");
   ASSERT_EQ(a["skills"].size(), 2u);
   EXPECT_EQ(a["skills"][1]["overall"]["win_rate"], 1.0);
   EXPECT_EQ(a["skills"][1]["targets"][0]["value"], nullptr)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
@@ -23,9 +24,8 @@ namespace fs = std::filesystem;
 using GlyphGauntlet::Testing::FreshDir;
 using GlyphGauntlet::Testing::GameRun;
 
-// Runs a shell command line in which GAME stands for the executable; standard error is folded
-// into the output.
-GameRun Shell(const std::string& line) {
+// A shell command line with the executable where GAME stands.
+std::string WithGame(const std::string& line) {
   std::string command;
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (line.compare(i, 4, "GAME") == 0) {
@@ -35,7 +35,29 @@ GameRun Shell(const std::string& line) {
       command += line[i];
     }
   }
-  return GlyphGauntlet::Testing::RunShell("{ " + command + "; } 2>&1");
+  return command;
+}
+
+// Runs a shell command line in which GAME stands for the executable; standard error is folded
+// into the output.
+GameRun Shell(const std::string& line) {
+  return GlyphGauntlet::Testing::RunShell("{ " + WithGame(line) + "; } 2>&1");
+}
+
+// The peak resident memory, in KiB, of the largest process a shell command line (as for Shell)
+// ran, measured on that command alone.
+long PeakKiB(const std::string& line, const fs::path& scratch) {
+  const std::string command =
+      "{ " + WithGame(line) + "; } > '" + (scratch / "peak-out.txt").string() + "' 2>&1";
+  const pid_t child = fork();
+  if (child == 0) {
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (child < 0 || wait4(child, &status, 0, &usage) != child) return -1;
+  return usage.ru_maxrss;
 }
 
 void WriteFile(const fs::path& file, const std::string& text) {
@@ -101,10 +123,14 @@ TEST(HostileInputTest, RecognizeBoundsWhatItReadsAndReportsWhatItCannot) {
   const fs::path dir = FreshDir("hostile-bounds");
   // An endless line (here 100 MB of zero bytes, no newline) is answered and skipped in little
   // memory: the largest process this test has waited for stays far below what keeping it takes.
-  const GameRun zeros = Shell("head -c 100000000 /dev/zero | GAME recognize - 2>/dev/null");
-  rusage usage{};
-  getrusage(RUSAGE_CHILDREN, &usage);
-  EXPECT_LT(usage.ru_maxrss, 300 * 1024) << "KiB at the peak";
+  const std::string endless = "head -c 100000000 /dev/zero | GAME recognize - 2>/dev/null";
+  const long plain = PeakKiB("echo '{\"points\":[[0,0],[200,0]]}' | GAME recognize -", dir);
+  const long peak = PeakKiB(endless, dir);
+  ASSERT_GT(plain, 0);
+  // Against the same executable answering one short line (its assets, its allocator): keeping
+  // the line would take 100 MB more.
+  EXPECT_LT(peak, plain + 40 * 1024) << "KiB at the peak, against " << plain << " for a short line";
+  const GameRun zeros = Shell(endless);
   EXPECT_EQ(zeros.code, 0) << zeros.out.substr(0, 500);
   ASSERT_EQ(JsonLines(zeros.out).size(), 1u) << zeros.out.substr(0, 500);
   EXPECT_NE(zeros.out.find("longer than"), std::string::npos) << zeros.out.substr(0, 500);

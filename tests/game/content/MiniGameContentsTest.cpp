@@ -22,9 +22,9 @@ class MiniGameContentsTest : public GameTests::GameTestFixture {};
 
 TEST_F(MiniGameContentsTest, EachShippedMiniGameFillsItsOwnSlotAndNoOther) {
   const MiniGameContents full = MiniGameContents::Load(Engine::Assets(AssetsDir()));
-  for (eMiniGameType type : {eMiniGameType::Running, eMiniGameType::PistolDuel,
-                             eMiniGameType::MagicDuel, eMiniGameType::Climbing,
-                             eMiniGameType::BalloonsWar}) {
+  for (eMiniGameType type :
+       {eMiniGameType::Running, eMiniGameType::PistolDuel, eMiniGameType::MagicDuel,
+        eMiniGameType::Climbing, eMiniGameType::BalloonsWar}) {
     EXPECT_NE(full.Find(type), nullptr) << static_cast<int>(type);
   }
 
