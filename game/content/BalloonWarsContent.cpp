@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/AssetLimits.h"
 #include "engine/assets/EaseNames.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -32,23 +33,33 @@
 
 namespace ZR::Game::Content {
 
+namespace {
+
+// A caption a thousand pixels tall already fills the screen.
+constexpr int kLargestFontSize = 1000;
+
+}  // namespace
+
 void DescribeRecord(Engine::RecordSchema<BalloonWarsRowData>& r) {
   r.Field("Position", &BalloonWarsRowData::Position);
   r.Field("m_SpawnOffset", &BalloonWarsRowData::m_SpawnOffset).Min(0.1f);
 }
 
 void DescribeRecord(Engine::RecordSchema<BalloonWarsSpawnData>& r) {
-  r.Field("DelayToSpawn", &BalloonWarsSpawnData::DelayToSpawn).Min(0.05f);
+  r.Field("DelayToSpawn", &BalloonWarsSpawnData::DelayToSpawn)
+      .Range(0.05f, Engine::AssetLimits::kLongestWaitSeconds);
   r.Field("m_Offset", &BalloonWarsSpawnData::m_Offset).Min(0.1f);
   r.Field("m_SpawnPositionY", &BalloonWarsSpawnData::m_SpawnPositionY);
 }
 
 void DescribeRecord(Engine::RecordSchema<BalloonWarsIntroData>& r) {
   r.Field("Text", &BalloonWarsIntroData::Text);
-  r.Field("FontSize", &BalloonWarsIntroData::FontSize).Min(1);
+  r.Field("FontSize", &BalloonWarsIntroData::FontSize).Range(1, kLargestFontSize);
   r.Field("Color", &BalloonWarsIntroData::Color);
-  r.Field("DelayToHide", &BalloonWarsIntroData::DelayToHide).Min(0.0f);
-  r.Field("TimeToHide", &BalloonWarsIntroData::TimeToHide).Min(0.0f);
+  r.Field("DelayToHide", &BalloonWarsIntroData::DelayToHide)
+      .Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
+  r.Field("TimeToHide", &BalloonWarsIntroData::TimeToHide)
+      .Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
   r.Field("EaseToHide", &BalloonWarsIntroData::EaseToHide);
 }
 
@@ -56,7 +67,7 @@ void DescribeRecord(Engine::RecordSchema<BalloonWarsCharacterData>& r) {
   r.Field("First", &BalloonWarsCharacterData::First);
   r.Field("Other", &BalloonWarsCharacterData::Other);
   r.Field("LabelHeight", &BalloonWarsCharacterData::LabelHeight);
-  r.Field("FontSize", &BalloonWarsCharacterData::FontSize).Min(1);
+  r.Field("FontSize", &BalloonWarsCharacterData::FontSize).Range(1, kLargestFontSize);
 }
 
 void DescribeRecord(Engine::RecordSchema<BalloonWarsBulletData>& r) {
@@ -65,8 +76,10 @@ void DescribeRecord(Engine::RecordSchema<BalloonWarsBulletData>& r) {
 }
 
 void DescribeRecord(Engine::RecordSchema<BalloonWarsBalloonData>& r) {
-  r.Field("m_ShowTime", &BalloonWarsBalloonData::m_ShowTime).Min(0.0f);
-  r.Field("m_MoveTime", &BalloonWarsBalloonData::m_MoveTime).Min(0.0f);
+  r.Field("m_ShowTime", &BalloonWarsBalloonData::m_ShowTime)
+      .Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
+  r.Field("m_MoveTime", &BalloonWarsBalloonData::m_MoveTime)
+      .Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
   r.Field("Radius", &BalloonWarsBalloonData::Radius).Min(0.05f);
   r.Field("Colors", &BalloonWarsBalloonData::Colors).NonEmpty();
 }
@@ -90,7 +103,7 @@ void DescribeRecord(Engine::RecordSchema<BalloonWarsPrizeData>& r) {
       });
   r.Field("Colors", &BalloonWarsPrizeData::Colors).NonEmpty();
   r.Field("BoxSize", &BalloonWarsPrizeData::BoxSize);
-  r.Field("FontSize", &BalloonWarsPrizeData::FontSize).Min(1);
+  r.Field("FontSize", &BalloonWarsPrizeData::FontSize).Range(1, kLargestFontSize);
 }
 
 void DescribeRecord(Engine::RecordSchema<BalloonWarsShot>& r) {
@@ -99,7 +112,8 @@ void DescribeRecord(Engine::RecordSchema<BalloonWarsShot>& r) {
   r.Field("FieldOfView", &BalloonWarsShot::FieldOfView)
       .Check([](float fov) { return fov == 0.0f || (fov >= 10.0f && fov <= 120.0f); },
              "the field of view is 0 (the camera's own) or 10 to 120 degrees");
-  r.Field("FollowSharpness", &BalloonWarsShot::FollowSharpness).Min(0.0f);
+  r.Field("FollowSharpness", &BalloonWarsShot::FollowSharpness)
+      .Range(0.0f, Engine::AssetLimits::kLargestFactor);
 }
 
 void DescribeRecord(Engine::RecordSchema<BalloonWarsTemplateData>& r) {

@@ -11,6 +11,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetError.h"
+#include "engine/assets/AssetLimits.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
@@ -445,13 +446,14 @@ void DescribeRecord(Engine::RecordSchema<ClimbingHookValues>& r) {
   r.Field("HorizontalForce", &H::HorizontalForce).Min(0.0f);
   r.Field("Torque", &H::Torque).Min(0.0f);
   r.Field("ExplosionRadius", &H::ExplosionRadius).Min(0.01f);
-  r.Field("RemoveAfter", &H::RemoveAfter).Min(0.0f);
+  r.Field("RemoveAfter", &H::RemoveAfter).Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
 }
 
 void DescribeRecord(Engine::RecordSchema<ClimbingRoadValues>& r) {
   r.Field("SpawnData", &ClimbingRoadValues::SpawnData);
   r.Field("FirstJumpData", &ClimbingRoadValues::FirstJumpData);
-  r.Field("ClimbTime", &ClimbingRoadValues::ClimbTime).Min(0.0f);
+  r.Field("ClimbTime", &ClimbingRoadValues::ClimbTime)
+      .Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
   r.Field("FinishClimbData", &ClimbingRoadValues::FinishClimbData);
   r.Field("MoveAnimatorData", &ClimbingRoadValues::MoveAnimatorData);
   r.Field("FallData", &ClimbingRoadValues::FallData);
@@ -471,7 +473,8 @@ void DescribeRecord(Engine::RecordSchema<ClimbingShot>& r) {
   r.Field("FieldOfView", &ClimbingShot::FieldOfView)
       .Check([](float fov) { return fov == 0.0f || (fov >= 10.0f && fov <= 120.0f); },
              "the field of view is 0 (the camera's own) or 10 to 120 degrees");
-  r.Field("FollowSharpness", &ClimbingShot::FollowSharpness).Min(0.0f);
+  r.Field("FollowSharpness", &ClimbingShot::FollowSharpness)
+      .Range(0.0f, Engine::AssetLimits::kLargestFactor);
 }
 
 void DescribeRecord(Engine::RecordSchema<ClimbingTemplateData>& r) {

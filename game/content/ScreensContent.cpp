@@ -2,6 +2,7 @@
 #include "game/content/ScreensContent.h"
 
 #include "engine/animation/AnimatorControllerLoader.h"
+#include "engine/assets/AssetLimits.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -31,6 +32,11 @@ namespace ZR::Game::Content {
 using namespace UI;
 
 namespace {
+
+using Engine::AssetLimits::kLongestWaitSeconds;
+
+// A caption a thousand pixels tall already fills the screen.
+constexpr int kLargestFontSize = 1000;
 
 void BuildElement(Engine::GameObject& i_Root, const ScreenElementData& i_Data) {
   Engine::World& world = i_Root.world();
@@ -281,7 +287,7 @@ void DescribeRecord(Engine::RecordSchema<TextEffectData>& r) {
 void DescribeRecord(Engine::RecordSchema<ScreenElementData>& r) {
   r.Field("Name", &ScreenElementData::Name).NonEmpty();
   r.Field("Text", &ScreenElementData::Text);
-  r.Field("FontSize", &ScreenElementData::FontSize).Min(1);
+  r.Field("FontSize", &ScreenElementData::FontSize).Range(1, kLargestFontSize);
   r.Field("Bold", &ScreenElementData::Bold);
   r.Field("TextColor", &ScreenElementData::TextColor);
   r.Field("TextEffect", &ScreenElementData::TextEffect);
@@ -296,7 +302,7 @@ void DescribeRecord(Engine::RecordSchema<ScreenElementData>& r) {
 void DescribeRecord(Engine::RecordSchema<ScreenData>& r) {
   r.Field("ShowEvents", &ScreenData::ShowEvents);
   r.Field("HideEvents", &ScreenData::HideEvents);
-  r.Field("DelayToOpen", &ScreenData::DelayToOpen).Min(0.0f);
+  r.Field("DelayToOpen", &ScreenData::DelayToOpen).Range(0.0f, kLongestWaitSeconds);
   r.Field("IsUseAnimationOpen", &ScreenData::IsUseAnimationOpen);
   r.Field("IsUseAnimationClose", &ScreenData::IsUseAnimationClose);
   r.Field("HideOnReset", &ScreenData::HideOnReset);
@@ -311,9 +317,11 @@ void DescribeRecord(Engine::RecordSchema<RouletteIconData>& r) {
 }
 
 void DescribeRecord(Engine::RecordSchema<RouletteData>& r) {
-  r.Field("FirstDelay", &RouletteData::FirstDelay).Min(0.0f);
-  r.Field("LastDelay", &RouletteData::LastDelay).Min(0.0f);
-  r.Field("Velocity", &RouletteData::Velocity).Min(0.0f);
+  r.Field("FirstDelay", &RouletteData::FirstDelay).Range(0.0f, kLongestWaitSeconds);
+  r.Field("LastDelay", &RouletteData::LastDelay).Range(0.0f, kLongestWaitSeconds);
+  // Pixels a second: a strip crossing the screen a hundred times a second is no roulette anyone
+  // can follow.
+  r.Field("Velocity", &RouletteData::Velocity).Range(0.0f, 100'000.0f);
   r.Field("MoveData", &RouletteData::MoveData);
   r.Field("WindowPosition", &RouletteData::WindowPosition);
   r.Field("WindowSize", &RouletteData::WindowSize)
@@ -323,7 +331,7 @@ void DescribeRecord(Engine::RecordSchema<RouletteData>& r) {
   r.Field("IconSize", &RouletteData::IconSize)
       .Check([](const Engine::Vector2& v) { return v.x > 0.0f && v.y > 0.0f; },
              "an icon needs a positive width and height");
-  r.Field("IconFontSize", &RouletteData::IconFontSize).Min(1);
+  r.Field("IconFontSize", &RouletteData::IconFontSize).Range(1, kLargestFontSize);
   r.Field("IconTextEffect", &RouletteData::IconTextEffect);
   r.Field("Icons", &RouletteData::Icons);
 }
@@ -331,7 +339,7 @@ void DescribeRecord(Engine::RecordSchema<RouletteData>& r) {
 void DescribeRecord(Engine::RecordSchema<TimerCaptionData>& r) {
   r.Field("Position", &TimerCaptionData::Position);
   r.Field("Size", &TimerCaptionData::Size);
-  r.Field("FontSize", &TimerCaptionData::FontSize).Min(1);
+  r.Field("FontSize", &TimerCaptionData::FontSize).Range(1, kLargestFontSize);
   r.Field("TextEffect", &TimerCaptionData::TextEffect);
 }
 

@@ -232,6 +232,21 @@ TEST(HostileInputTest, ValuesBeyondWhatTheGameCanPlayEndWithCodeTwo) {
        "/Settings/MiniGames/Running/m_PlayerCount"},
       {"config/GameConfig.json", "/Settings/MiniGames/PistolDuel/LiveCount",
        nlohmann::json{{"Min", 4}, {"Max", 3}}, "/Settings/MiniGames/PistolDuel/LiveCount"},
+      {"config/GameConfig.json", "/Settings/FeverData/DelayToNextStep", 1e5,
+       "/Settings/FeverData/DelayToNextStep"},
+      {"config/GameConfig.json", "/Settings/Tutorial/Level1StepCount", 100000,
+       "/Settings/Tutorial/Level1StepCount"},
+      {"config/GameConfig.json", "/Settings/MiniGames/MagicDuel/WinCount", 0,
+       "/Settings/MiniGames/MagicDuel/WinCount"},
+      {"config/GameConfig.json", "/Settings/MiniGames/BalloonWar/PrizeBalloonChance/m_Chance3", -2,
+       "/Settings/MiniGames/BalloonWar/PrizeBalloonChance/m_Chance3"},
+      {"config/GameConfig.json", "/Camera/m_Cameras/1/Time", 1e5, "/Camera/m_Cameras/1/Time"},
+      {"config/GameConfig.json", "/Camera/m_Cameras/1/TransformArray/m_CameraIndex", 5,
+       "/Camera/m_Cameras/1/TransformArray"},
+      {"camera/rig.json", "/Follow/DampingXZ", 1e5, "/Follow/DampingXZ"},
+      {"ui/screens.json", "/Roulette/IconFontSize", 500000, "/Roulette/IconFontSize"},
+      {"minigames/climbing.json", "/Road/ClimbTime", -1, "/Road/ClimbTime"},
+      {"minigames/balloonwars.json", "/Spawn/DelayToSpawn", 1e5, "/Spawn/DelayToSpawn"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + ":" + c.pointer);
