@@ -12,5 +12,7 @@ inline constexpr double kLargestNumber = 1'000'000.0;
 inline constexpr float kLongestWaitSeconds = 600.0f;
 // No factor on a delay, a speed or a size goes beyond a hundredfold.
 inline constexpr float kLargestFactor = 100.0f;
+// A caption a thousand pixels tall already fills the screen.
+inline constexpr int kLargestFontSize = 1000;
 
 }  // namespace Engine::AssetLimits

@@ -35,8 +35,7 @@ namespace ZR::Game::Content {
 
 namespace {
 
-// A caption a thousand pixels tall already fills the screen.
-constexpr int kLargestFontSize = 1000;
+using Engine::AssetLimits::kLargestFontSize;
 
 }  // namespace
 

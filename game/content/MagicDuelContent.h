@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/assets/AssetLimits.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/RecordSchema.h"
 #include "engine/core/GameObject.h"
@@ -53,7 +54,8 @@ struct MagicDuelBeamsData {
     r.Field("m_HitVelocity", &MagicDuelBeamsData::m_HitVelocity).Min(0.01f);
     r.Field("ScrollSpeed", &MagicDuelBeamsData::ScrollSpeed);
     r.Field("NoiseStrength", &MagicDuelBeamsData::NoiseStrength).Range(0.0f, 1.0f);
-    r.Field("m_DelayToStartLaser", &MagicDuelBeamsData::m_DelayToStartLaser).Min(0.0f);
+    r.Field("m_DelayToStartLaser", &MagicDuelBeamsData::m_DelayToStartLaser)
+        .Range(0.0f, Engine::AssetLimits::kLongestWaitSeconds);
     r.Field("PlayerColor", &MagicDuelBeamsData::PlayerColor);
     r.Field("EnemyColor", &MagicDuelBeamsData::EnemyColor);
   }
@@ -70,11 +72,12 @@ struct MagicDuelEffectsData {
   float GameOverSpeed = 6.0f;
 
   friend void DescribeRecord(Engine::RecordSchema<MagicDuelEffectsData>& r) {
-    r.Field("GlowRate", &MagicDuelEffectsData::GlowRate).Min(0);
+    // Each sizes a particle pool (four times the count).
+    r.Field("GlowRate", &MagicDuelEffectsData::GlowRate).Range(0, 1000);
     r.Field("GlowSize", &MagicDuelEffectsData::GlowSize).Min(0.0f);
-    r.Field("HitBurst", &MagicDuelEffectsData::HitBurst).Min(0);
+    r.Field("HitBurst", &MagicDuelEffectsData::HitBurst).Range(0, 1000);
     r.Field("HitBurstSpeed", &MagicDuelEffectsData::HitBurstSpeed).Min(0.0f);
-    r.Field("GameOverBurst", &MagicDuelEffectsData::GameOverBurst).Min(0);
+    r.Field("GameOverBurst", &MagicDuelEffectsData::GameOverBurst).Range(0, 1000);
     r.Field("GameOverSpeed", &MagicDuelEffectsData::GameOverSpeed).Min(0.0f);
   }
 };

@@ -35,8 +35,7 @@ namespace {
 
 using Engine::AssetLimits::kLongestWaitSeconds;
 
-// A caption a thousand pixels tall already fills the screen.
-constexpr int kLargestFontSize = 1000;
+using Engine::AssetLimits::kLargestFontSize;
 
 void BuildElement(Engine::GameObject& i_Root, const ScreenElementData& i_Data) {
   Engine::World& world = i_Root.world();

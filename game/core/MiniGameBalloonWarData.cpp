@@ -30,7 +30,7 @@ void DescribeRecord(Engine::RecordSchema<PrizeBalloonChanceData>& r) {
 
 void DescribeRecord(Engine::RecordSchema<MiniGameBalloonWarData>& r) {
   // The target a round is won at.
-  r.Field("Score", &MiniGameBalloonWarData::Score).Range(0, kHighestScore);
+  r.Field("Score", &MiniGameBalloonWarData::Score).Range(1, kHighestScore);
   r.Field("PrizeScore", &MiniGameBalloonWarData::PrizeScore);
   r.Field("PrizeBalloonChance", &MiniGameBalloonWarData::PrizeBalloonChance);
   r.Field("m_PlayerCount", &MiniGameBalloonWarData::m_PlayerCount)

@@ -26,7 +26,7 @@ struct PrizeBalloonChanceData {
 };
 
 struct MiniGameBalloonWarData {
-  int32_t Score = 0;
+  int32_t Score = 60;
   PrizeScoreData PrizeScore;
   PrizeBalloonChanceData PrizeBalloonChance;
   RangeIntValue m_PlayerCount;
