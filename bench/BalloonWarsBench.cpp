@@ -59,11 +59,10 @@ struct BalloonWarsScene {
 void BM_BalloonWarsFrame(benchmark::State& state) {
   BalloonWarsScene scene;
   if (scene.wars == nullptr || scene.wars->BalloonCharacters().size() != kContestants) {
-    const std::string message = "the balloon war did not start with its six contestants (" +
-                                std::to_string(scene.wars != nullptr
-                                                   ? scene.wars->BalloonCharacters().size()
-                                                   : 0) +
-                                ", ready " + std::to_string(scene.scene.IsReady()) + ")";
+    const std::string message =
+        "the balloon war did not start with its six contestants (" +
+        std::to_string(scene.wars != nullptr ? scene.wars->BalloonCharacters().size() : 0) +
+        ", ready " + std::to_string(scene.scene.IsReady()) + ")";
     state.SkipWithError(message.c_str());
     return;
   }

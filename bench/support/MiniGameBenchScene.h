@@ -81,7 +81,7 @@ class MiniGameBenchScene final {
 
     auto config =
         std::make_unique<Data::GameConfig>(Data::GameConfig::LoadAsset(Engine::Assets::Main()));
-    // The pool and the opening order hold the benchmarked mini-game alone: the first round plays it.
+    // The pool and the opening order hold the benchmarked mini-game alone, so round 1 plays it.
     config->Settings.MiniGames.MiniGames = {i_Setup.Type};
     config->Settings.MiniGames.MiniGameSort.m_MiniGames = {i_Setup.Type};
     config->Settings.Lobby.CharacterCount = {16, 16};
