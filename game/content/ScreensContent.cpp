@@ -33,9 +33,8 @@ using namespace UI;
 
 namespace {
 
-using Engine::AssetLimits::kLongestWaitSeconds;
-
 using Engine::AssetLimits::kLargestFontSize;
+using Engine::AssetLimits::kLongestWaitSeconds;
 
 void BuildElement(Engine::GameObject& i_Root, const ScreenElementData& i_Data) {
   Engine::World& world = i_Root.world();
